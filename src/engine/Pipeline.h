@@ -1,0 +1,41 @@
+// The keystroke pipeline: every character that reaches the edit line passes
+// here. It keeps nothing between calls; the input mode and the phonetic state
+// are passed in.
+#pragma once
+
+#include "EditLine.h"
+#include "Utconst.h"
+
+namespace korvo {
+
+struct InputMode {
+    bool keyboardOn = false;   // Thai input on
+    bool phonetic = false;     // phonetic input chosen rather than the key map
+};
+
+// The letter whose candidates are being cycled and the 1-based slot shown;
+// both 0 when no letter is pending.
+struct PhoneticState {
+    Byte pendingLetter = 0;
+    Byte candidateIndex = 0;
+
+    void reset() { pendingLetter = candidateIndex = 0; }
+    friend bool operator==(const PhoneticState &, const PhoneticState &) = default;
+};
+
+// Runs one character through the pipeline and returns the key that the caller
+// is to handle as if typed, or 0 when the pipeline consumed it.
+Byte keystrokePipeline(EditLine &line, InputMode mode, PhoneticState &phonetic, Byte key);
+
+// The key map step: a mappable key becomes its ThaiKeyMap entry.
+Byte keyMapStep(Byte key);
+
+// The phonetic step: deletes the selection, then shows a preview (and returns
+// 0) or returns what the rest of the pipeline is to process.
+Byte phoneticStep(EditLine &line, PhoneticState &phonetic, Byte key);
+
+// Steps the candidate cycle. True: key holds the candidate to preview.
+// False: key holds what the rest of the pipeline is to process.
+bool PhoneticKey(PhoneticState &phonetic, Byte &key);
+
+} // namespace korvo
