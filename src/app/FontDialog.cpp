@@ -1,0 +1,104 @@
+#include "FontDialog.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace {
+
+struct NamedColour {
+    const char *name;
+    QRgb rgb;
+};
+
+constexpr NamedColour StandardColours[] = {
+    {QT_TRANSLATE_NOOP("TFontDialog", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Maroon"), 0x800000},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Olive"), 0x808000},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Navy"), 0x000080},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Teal"), 0x008080},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Grey"), 0x808080},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Silver"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Red"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Lime"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Yellow"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Blue"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Aqua"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("TFontDialog", "White"), 0xFFFFFF},
+};
+
+QPixmap swatch(QColor colour)
+{
+    QPixmap pixmap(16, 12);
+    pixmap.fill(colour);
+    return pixmap;
+}
+
+// Qt's chooser lists installed faces only: show the face that a font with
+// fallbacks really resolves to, in points as the chooser counts.
+QFont asInstalled(const QFont &font)
+{
+    const QFontInfo info(font);
+    QFont installed(info.family());
+    installed.setPointSizeF(info.pointSizeF());
+    installed.setStyleName(info.styleName());
+    installed.setUnderline(font.underline());
+    installed.setStrikeOut(font.strikeOut());
+    return installed;
+}
+
+} // namespace
+
+TFontDialog::TFontDialog(const QFont &font, const QColor &colour, QWidget *parent)
+    : QDialog(parent), chooser_(new QFontDialog(this)), colourBox_(new QComboBox(this)),
+      font_(asInstalled(font)), colour_(colour)
+{
+    setWindowTitle(QCoreApplication::translate("QFontDialog", "Select Font"));
+    chooser_->setWindowFlags(Qt::Widget);
+    chooser_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+
+    for (const NamedColour &c : StandardColours)
+        colourBox_->addItem(swatch(QColor(c.rgb)), tr(c.name), QColor(c.rgb));
+
+    auto *colourRow = new QHBoxLayout;
+    auto *colourLabel = new QLabel(tr("&Colour:"), this);
+    colourLabel->setBuddy(colourBox_);
+    colourRow->addWidget(colourLabel);
+    colourRow->addWidget(colourBox_);
+    colourRow->addStretch();
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(chooser_);
+    layout->addLayout(colourRow);
+    layout->addWidget(buttons);
+}
+
+void TFontDialog::showChoice()
+{
+    chooser_->setCurrentFont(font_);
+    const int index = colourBox_->findData(colour_);
+    colourBox_->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+bool TFontDialog::Execute()
+{
+    showChoice();
+    if (exec() != QDialog::Accepted)
+        return false;
+    font_ = chooser_->currentFont();
+    colour_ = colourBox_->currentData().value<QColor>();
+    return true;
+}

@@ -1,0 +1,35 @@
+// The Font command's dialog: Qt's font chooser with a box of the sixteen
+// standard colours beside it. It keeps its own font and colour between uses.
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+
+class QComboBox;
+class QFontDialog;
+
+class TFontDialog final : public QDialog {
+    Q_OBJECT
+public:
+    TFontDialog(const QFont &font, const QColor &colour, QWidget *parent = nullptr);
+
+    // Opens modally with the font and colour last confirmed; true when the
+    // user confirms, and then font() and colour() are the new choice.
+    bool Execute();
+
+    QFont font() const { return font_; }
+    QColor colour() const { return colour_; }
+
+    // The parts, for tests.
+    QFontDialog *chooser() const { return chooser_; }
+    QComboBox *colourBox() const { return colourBox_; }
+
+private:
+    void showChoice();
+
+    QFontDialog *chooser_;
+    QComboBox *colourBox_;
+    QFont font_;
+    QColor colour_;
+};

@@ -1,0 +1,377 @@
+// The main window offscreen: start-up state, menus and shortcuts, input
+// modes and icons, keys into the pipeline, the clipboard, the font command.
+#include "Clipboard.h"
+#include "FontDialog.h"
+#include "Uabout.h"
+#include "Ukorvo.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+using korvo::clipboard::Tis620Format;
+
+namespace {
+
+QString thai(const char *bytes) { return korvo::clipboard::toQString(bytes); }
+std::string bytesOf(const QLineEdit *edit) { return korvo::clipboard::fromQString(edit->text()); }
+
+// One key press with its text, as the keyboard would send it.
+void press(QWidget *widget, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    for (QChar c : text) {
+        const int code = c.unicode() < 0x80 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(code), QString(c), modifiers);
+    }
+}
+
+bool showsIcon(const QWidget &window, const QPixmap &icon)
+{
+    const QImage shown = window.windowIcon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_RGB32);
+    return shown == icon.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Runs f on the next modal dialog as soon as it is open.
+template <typename F> void whenModal(F f)
+{
+    QTimer::singleShot(0, [f] {
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        f(QApplication::activeModalWidget());
+    });
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Tfthaitext> w;
+    QLineEdit *line = nullptr;
+
+    void ctrl(Qt::Key key) { QTest::keyClick(line, key, Qt::ControlModifier); }
+
+private slots:
+    void initTestCase()
+    {
+        auto *german = new QTranslator(qApp);
+        QVERIFY(german->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QApplication::installTranslator(german);
+    }
+
+    void init()
+    {
+        QGuiApplication::clipboard()->clear();
+        w = std::make_unique<Tfthaitext>();
+        w->showCentred();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        line = w->buffer;
+        QCOMPARE(QApplication::focusWidget(), line);
+    }
+
+    void cleanup() { w.reset(); }
+
+    void startsWithThaiInputOffAndBothKeyboardsShown()
+    {
+        QVERIFY(!w->KeyboardOn);
+        QVERIFY(showsIcon(*w, w->abcicon));
+        QVERIFY(w->Thaikeyboard->isChecked());
+        QVERIFY(!w->StandardKbd->isChecked());
+        QVERIFY(line->text().isEmpty());
+        QCOMPARE(w->PendingLetter, 0);
+        QCOMPARE(w->CandidateIndex, 0);
+
+        QCOMPARE(w->Panel1->height(), 52);
+        QCOMPARE(w->ToolBar2->height(), 92);
+        QCOMPARE(w->EditTop, 52 + 92);
+        QCOMPARE(line->y(), w->EditTop);
+        QCOMPARE(line->width(), 527);
+        QCOMPARE(w->centralWidget()->size(), QSize(527, line->height() + w->EditTop));
+        QCOMPARE(line->height(), line->fontMetrics().height() + 8);
+        QCOMPARE(line->font().pixelSize(), 35);
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+    }
+
+    void menuBarHasItsItemsInOrderWithGermanShortcutNames()
+    {
+        const QList<QAction *> items = w->MainMenu->actions();
+        QCOMPARE(items.size(), 24);
+        QStringList captions;
+        for (QAction *item : items)
+            if (!item->text().isEmpty())
+                captions << item->text();
+        QCOMPARE(captions, QStringList({"E&xit", "&Edit", "&Virtual kbd", "&Keyboard F2", "&Options", "&About..."}));
+        QCOMPARE(items.at(23), w->about);
+        for (int blank : {1, 3, 5, 7})
+            QVERIFY(items.at(blank)->text().isEmpty());
+        for (int blank = 9; blank < 23; ++blank)
+            QVERIFY(items.at(blank)->text().isEmpty());
+        // Everything fits on the bar; About... stands towards its right end.
+        const QRect aboutItem = w->MainMenu->actionGeometry(w->about);
+        QVERIFY(aboutItem.right() < w->MainMenu->width());
+        QVERIFY(aboutItem.left() > w->MainMenu->width() / 2);
+
+        QCOMPARE(w->Cutsel->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Strg+X"));
+        QCOMPARE(w->Thaikeyboard->text(), QStringLiteral("&Thai keyboard "));
+        QCOMPARE(w->StandardKbd->text(), QStringLiteral("Thai on &Standard Kbd."));
+        QVERIFY(w->N4->isSeparator());
+        QVERIFY(!w->keyboard->isCheckable());
+    }
+
+    void copyAndCutNeedASelectionAndTypeNothing()
+    {
+        press(line, thai("\xA1\xA2"));
+        line->setCursorPosition(1);
+        ctrl(Qt::Key_C);
+        ctrl(Qt::Key_X);
+        QVERIFY(!korvo::clipboard::offersText());
+        QCOMPARE(bytesOf(line), "\xA1\xA2");
+        QVERIFY(!w->Copysel->isEnabled());
+        QVERIFY(!w->Cutsel->isEnabled());
+    }
+
+    void selectAllWorksWhileCopyIsDisabledAndCopyGivesBothForms()
+    {
+        press(line, thai("\xA1\xD4\xE8") + "a");
+        w->editoptClick();
+        QVERIFY(!w->Copysel->isEnabled());
+        ctrl(Qt::Key_A);
+        QCOMPARE(line->selectedText(), line->text());
+        ctrl(Qt::Key_C);
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data && data->hasFormat(Tis620Format));
+        QCOMPARE(data->text(), QString::fromUtf8("\u0E01\u0E34\u0E48a"));
+        QCOMPARE(data->data(Tis620Format), QByteArray("\xA1\xD4\xE8" "a"));
+        ctrl(Qt::Key_X);
+        QVERIFY(line->text().isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(Tis620Format), QByteArray("\xA1\xD4\xE8" "a"));
+    }
+
+    void pasteWithoutTextDoesNothing()
+    {
+        press(line, "ab");
+        ctrl(Qt::Key_V);
+        QCOMPARE(line->text(), QStringLiteral("ab"));
+        QVERIFY(!w->Pastesel->isEnabled());
+    }
+
+    void pastePrefersTheTis620FormAndNeverComposes()
+    {
+        auto *both = new QMimeData;
+        both->setText(QStringLiteral("not this"));
+        both->setData(Tis620Format, QByteArray("\xA1\xE8\xD4"));   // marks in the typed order
+        QGuiApplication::clipboard()->setMimeData(both);
+        ctrl(Qt::Key_V);
+        QCOMPARE(bytesOf(line), "\xA1\xE8\xD4");
+
+        line->clear();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("\u0E01\u0E48x\u4E2D\U0001F600"));
+        ctrl(Qt::Key_V);
+        QCOMPARE(bytesOf(line), "\xA1\xE8x??");
+    }
+
+    void shiftInsertAndTheContextMenuPathsConvertToo()
+    {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("\u0E01\u4E2D"));
+        QTest::keyClick(line, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(bytesOf(line), "\xA1?");
+        QVERIFY(!line->acceptDrops());
+    }
+
+    void menuShortcutsNeverReachTheLine()
+    {
+        QTest::keyClick(line, Qt::Key_F2);
+        QTest::keyClick(line, Qt::Key_F4);
+        QVERIFY(line->text().isEmpty());
+        QSignalSpy exit(w->exitsel, &QAction::triggered);
+        ctrl(Qt::Key_F);
+        QCOMPARE(exit.count(), 1);
+        QVERIFY(line->text().isEmpty());
+
+        // A disabled item's shortcut does nothing at all: it would otherwise
+        // commit the pending candidate.
+        w->StandardKbd->trigger();
+        QVERIFY(w->KeyboardOn);   // from the F2 above
+        QTest::keyClick(line, Qt::Key_K);
+        ctrl(Qt::Key_V);
+        QVERIFY(!w->Pastesel->isEnabled());
+        QCOMPARE(bytesOf(line), "--\xA4--");
+        QCOMPARE(w->PendingLetter, 'K');
+    }
+
+    void f2AndTheOptionsItemsSetTheModeAndIcon()
+    {
+        QTest::keyClick(line, Qt::Key_F2);
+        QVERIFY(w->KeyboardOn);
+        QVERIFY(showsIcon(*w, w->thaiicon));
+        QTest::keyClick(line, Qt::Key_F2);
+        QVERIFY(!w->KeyboardOn);
+        QVERIFY(showsIcon(*w, w->abcicon));
+
+        w->StandardKbd->trigger();
+        QVERIFY(w->StandardKbd->isChecked());
+        QVERIFY(!w->Thaikeyboard->isChecked());
+        QVERIFY(showsIcon(*w, w->abcicon));
+        QTest::keyClick(line, Qt::Key_F2);
+        QVERIFY(showsIcon(*w, w->abcthaiicon));
+
+        w->Thaikeyboard->trigger();
+        QVERIFY(w->Thaikeyboard->isChecked());
+        QVERIFY(!w->StandardKbd->isChecked());
+        QVERIFY(showsIcon(*w, w->thaiicon));
+    }
+
+    void keysGoThroughThePipelineInEachMode()
+    {
+        press(line, thai("\xA1\xE8\xD4"));   // a Thai system layout, Thai input off
+        QCOMPARE(bytesOf(line), "\xA1\xD4\xE8");
+        press(line, "d");
+        QCOMPARE(bytesOf(line), "\xA1\xD4\xE8" "d");
+
+        line->clear();
+        QTest::keyClick(line, Qt::Key_F2);
+        QTest::keyClicks(line, "dh3");   // ko kai, mai tho, then the edit line's own hyphen
+        QCOMPARE(bytesOf(line), "\xA1\xE9-");
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QCOMPARE(bytesOf(line), "\xA1\xE9");
+
+        line->clear();
+        w->StandardKbd->trigger();
+        QTest::keyClicks(line, "kk");
+        QCOMPARE(bytesOf(line), "--\xA2--");
+        QCOMPARE(line->selectedText(), line->text());
+        QCOMPARE(w->PendingLetter, 'K');
+        QTest::keyClick(line, Qt::Key_Space);
+        QCOMPARE(bytesOf(line), "\xA2");
+        QCOMPARE(w->PendingLetter, 0);
+    }
+
+    void modeChangesKeepThePreviewAndClearThePhoneticState()
+    {
+        w->StandardKbd->trigger();
+        QTest::keyClick(line, Qt::Key_F2);
+        QTest::keyClick(line, Qt::Key_K);
+        QTest::keyClick(line, Qt::Key_F2);
+        QCOMPARE(bytesOf(line), "--\xA4--");
+        QCOMPARE(line->selectionLength(), 5);
+        QCOMPARE(w->PendingLetter, 0);
+        QCOMPARE(w->CandidateIndex, 0);
+        QTest::keyClick(line, Qt::Key_F2);
+        QTest::keyClick(line, Qt::Key_Space);   // deletes the old preview, commits nothing
+        QCOMPARE(bytesOf(line), " ");
+    }
+
+    void undoNeverBringsBackHalfACluster()
+    {
+        press(line, thai("\xA1\xE8\xD4"));
+        ctrl(Qt::Key_Z);
+        QCOMPARE(bytesOf(line), "\xA1\xD4\xE8");
+    }
+
+    void characterWithoutAByteIsDropped()
+    {
+        press(line, QString::fromUtf8("\u4E2D\u00E9"));
+        QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString::fromUtf8("\U0001F600"), Qt::NoModifier);
+        QVERIFY(line->text().isEmpty());
+    }
+
+    void replaceIsAllOrNothingAtTheLengthLimit()
+    {
+        line->setMaxLength(3);
+        w->StandardKbd->trigger();
+        QTest::keyClick(line, Qt::Key_F2);
+        QTest::keyClicks(line, "b");
+        QTest::keyClick(line, Qt::Key_K);   // the preview needs five characters
+        QCOMPARE(bytesOf(line), "\xBA");
+        QCOMPARE(line->selectionLength(), 0);
+        QCOMPARE(w->PendingLetter, 0);
+    }
+
+    void fontCancelChangesNothingAndOkMakesSilverText()
+    {
+        const QFont before = line->font();
+        const QRect geometry = w->geometry();
+        whenModal([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+        w->fontoptClick();
+        QCOMPARE(line->font(), before);
+        QCOMPARE(w->geometry(), geometry);
+
+        whenModal([](QWidget *dialog) {
+            auto *fonts = static_cast<TFontDialog *>(dialog);
+            QFont big = fonts->chooser()->currentFont();
+            big.setPointSize(40);
+            fonts->chooser()->setCurrentFont(big);
+            fonts->accept();
+        });
+        w->fontoptClick();
+        QCOMPARE(line->palette().color(QPalette::Text), QColor(192, 192, 192));
+        QCOMPARE(line->font().pointSize(), 40);
+        QCOMPARE(line->height(), line->fontMetrics().height() + 8);
+        QTRY_VERIFY(w->height() > geometry.height());
+        QCOMPARE(w->geometry().topLeft(), geometry.topLeft());
+
+        // The dialog opens with what it last confirmed.
+        whenModal([](QWidget *dialog) {
+            auto *fonts = static_cast<TFontDialog *>(dialog);
+            QCOMPARE(fonts->chooser()->currentFont().pointSize(), 40);
+            fonts->colourBox()->setCurrentIndex(fonts->colourBox()->findText(QStringLiteral("Navy")));
+            fonts->accept();
+        });
+        w->fontoptClick();
+        QCOMPARE(line->palette().color(QPalette::Text), QColor(0, 0, 128));
+    }
+
+    void fontPresetIsAThaiFixedFaceAt16Pixels()
+    {
+        const QFont preset = w->FontDialog1->font();
+        QCOMPARE(QFontInfo(preset).pixelSize(), 16);
+        QCOMPARE(preset.family(), QStringLiteral("Tlwg Typo"));
+        QCOMPARE(w->FontDialog1->colour(), QColor(192, 192, 192));
+    }
+
+    void aboutBoxShowsOnTopAtStartThenModally()
+    {
+        Tfabout box(w.get());
+        w->setAboutBox(&box);
+        QVERIFY(box.isVisible());
+        QVERIFY(!box.isModal());
+        QVERIFY(box.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(box.size(), QSize(272, 361));
+        QCOMPARE(box.L5->text(), QStringLiteral("https://mirror.korvo.example.net/  - (a mirrorsite)"));
+        for (QLabel *label : {box.l0, box.l1, box.L2, box.L3, box.L4, box.L5, box.L6, box.L7, box.l8})
+            QVERIFY2(label->geometry().right() < box.Panel1->width() - 2, qPrintable(label->text()));
+
+        QTest::keyClick(&box, Qt::Key_Escape);
+        QVERIFY(box.isVisible());
+        box.Okbtn->click();
+        QVERIFY(!box.isVisible());
+
+        const QPoint place = box.pos();
+        bool wasModal = false;
+        whenModal([&wasModal](QWidget *dialog) {
+            auto *about = static_cast<Tfabout *>(dialog);
+            wasModal = about->isModal();
+            about->Okbtn->click();
+        });
+        w->about->trigger();
+        QVERIFY(wasModal);
+        QVERIFY(!box.isVisible());
+        QCOMPARE(box.pos(), place);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "WindowTest.moc"
