@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# End-to-end: real keys into the real window under Xvfb, the line read back
+# through the real clipboard. Usage: run.sh KORVO CASE
+set -euo pipefail
+
+korvo=$1
+case_name=$2
+tmp=$(mktemp -d)
+xvfb_pid=
+korvo_pid=
+
+finish() {
+  [ -n "$korvo_pid" ] && kill "$korvo_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  pkill -P $$ xclip 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap finish EXIT
+
+fail() { echo "FAIL ($case_name): $*" >&2; exit 1; }
+
+start_display() {
+  exec 3>"$tmp/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$tmp/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$tmp/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$tmp/display")"
+}
+
+start_korvo() {
+  HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" "$korvo" >"$tmp/korvo.log" 2>&1 &
+  korvo_pid=$!
+  mkdir -p "$tmp/home" "$tmp/run" && chmod 700 "$tmp/run"
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Korvo$' | head -n1) || fail "no main window"
+  xdotool windowfocus --sync "$window"
+  sleep 0.2
+}
+
+keys() { xdotool key --delay 30 "$@"; }
+typed() { xdotool type --delay 40 "$1"; }
+
+# The clipboard as hex bytes, in the given target.
+clipboard_hex() { timeout 5 xclip -o -selection clipboard -t "$1" | od -An -tx1 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+
+copy_all() { keys ctrl+a ctrl+c; sleep 0.2; }
+
+expect_line() {   # expected Unicode text, expected TIS-620 bytes as hex
+  copy_all
+  local unicode tis
+  unicode=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING)
+  tis=$(clipboard_hex 'text/plain;charset=TIS-620')
+  [ "$unicode" = "$1" ] || fail "Unicode text: got '$unicode', want '$1'"
+  [ "$tis" = "$2" ] || fail "TIS-620 bytes: got '$tis', want '$2'"
+}
+
+start_display
+start_korvo
+
+case "$case_name" in
+  keymap)
+    keys F2
+    typed 'wdj'    # sara ai maimalai, ko kai, mai ek
+    typed 'oeh'    # no nu, sara am, mai tho: the tone goes before sara am
+    expect_line 'ไก่น้ำ' 'e4 a1 e8 b9 e9 d3'
+    ;;
+  phonetic)
+    keys alt+o s F2
+    typed 'kk g'   # kho khai committed by space; g types ko kai at once
+    typed 'mm '    # sara am, composed with ko kai
+    typed 'tq'     # a preview cancelled
+    expect_line 'ขกำ' 'a2 a1 d3'
+    ;;
+  off)
+    typed 'ab'
+    typed 'ก่ิ'    # a Thai layout's keys: ko kai, mai ek, sara i
+    expect_line 'abกิ่' '61 62 a1 d4 e8'
+    ;;
+  paste)
+    printf 'สวัสดี' | xclip -i -selection clipboard
+    sleep 0.2
+    keys ctrl+v
+    expect_line 'สวัสดี' 'ca c7 d1 ca b4 d5'
+    keys End
+    printf '\xa1\xe8\xd4' | xclip -i -selection clipboard -t 'text/plain;charset=TIS-620'
+    sleep 0.2
+    keys ctrl+v    # the raw bytes, in their order, uncomposed
+    expect_line 'สวัสดีก่ิ' 'ca c7 d1 ca b4 d5 a1 e8 d4'
+    ;;
+  exit)
+    keys ctrl+f
+    for _ in $(seq 50); do
+      kill -0 "$korvo_pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    if kill -0 "$korvo_pid" 2>/dev/null; then fail "still running after Ctrl+F"; fi
+    wait "$korvo_pid" || fail "exit status $?"
+    korvo_pid=
+    ;;
+  *)
+    fail "unknown case"
+    ;;
+esac
+echo "ok: $case_name"
