@@ -1,12 +1,15 @@
 #include "Ukorvo.h"
 
 #include "Clipboard.h"
+#include "CandidateStrip.h"
 #include "FontDialog.h"
+#include "Palette.h"
 #include "Uabout.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +18,9 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
+#include <QToolButton>
+
+#include <functional>
 
 using korvo::Byte;
 
@@ -74,6 +80,51 @@ public:
     }
 };
 
+QFont letterStripFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Fixedsys"), QStringLiteral("Tlwg Mono"), QStringLiteral("Monospace")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(11);
+    return font;
+}
+
+// Presses on the on-screen keyboards act on the press, for every mouse
+// button, the second press of a double-click included; moves over the letter
+// labels show their candidates.
+class MouseEvents final : public QObject {
+public:
+    MouseEvents(QObject *parent, std::function<void(QObject *)> press, std::function<void(QObject *)> move)
+        : QObject(parent), press_(std::move(press)), move_(std::move(move))
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (watched->property(CellProperty).isValid())
+                press_(watched);
+            return false;
+        case QEvent::MouseMove:
+            if (qobject_cast<QLabel *>(watched))
+                move_(watched);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+    static constexpr const char *CellProperty = "ImageIndex";
+
+private:
+    std::function<void(QObject *)> press_;
+    std::function<void(QObject *)> move_;
+};
+
+constexpr const char *CellProperty = MouseEvents::CellProperty;
+
 QColor menuColour() { return QApplication::palette("QMenu").color(QPalette::Window); }
 
 } // namespace
@@ -95,20 +146,19 @@ Tfthaitext::Tfthaitext(QWidget *parent)
     client_->setCursor(Qt::IBeamCursor);
     layout()->setSizeConstraint(QLayout::SetFixedSize);   // the user cannot resize the window
 
-    Panel1 = new QFrame(client_);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, ClientWidth, LetterPanelHeight);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-
-    ToolBar2 = new QWidget(client_);
-    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    ToolBar2->setGeometry(0, LetterPanelHeight, ClientWidth, PaletteHeight);
+    auto *mouse = new MouseEvents(
+        this, [this](QObject *item) { toolbar2btnmousedown(item); },
+        [this](QObject *label) { statictextmousemove(label); });
+    createLetterStrip(mouse);
+    createPalette(mouse);
 
     buffer = new QLineEdit(client_);
     buffer->setObjectName(QStringLiteral("buffer"));
     buffer->setFont(editLineFont());
     buffer->move(0, 0);
 
+    Image1 = QImage(QStringLiteral(":/pictures/glyphs1.pbm"));
+    Image2 = QImage(QStringLiteral(":/pictures/glyphs2.pbm"));
     abcicon = QPixmap(QStringLiteral(":/pictures/abcicon.xpm"));
     abcthaiicon = QPixmap(QStringLiteral(":/pictures/abcthaiicon.xpm"));
     thaiicon = QPixmap(QStringLiteral(":/pictures/thaiicon.xpm"));
@@ -131,6 +181,84 @@ Tfthaitext::Tfthaitext(QWidget *parent)
     });
 
     FormCreate();
+}
+
+void Tfthaitext::createLetterStrip(QObject *mouse)
+{
+    Panel1 = new QFrame(client_);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, ClientWidth, LetterPanelHeight);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    Panel1->setFont(letterStripFont());
+    Panel1->setCursor(Qt::ArrowCursor);
+
+    for (std::size_t i = 0; i < StaticText.size(); ++i) {
+        const char letter = char(korvo::StripLetters[i]);
+        auto *label = new QLabel(QString(QLatin1Char(letter)), Panel1);
+        label->setObjectName(QStringLiteral("StaticText") + QLatin1Char(char(letter - 'A' + 'a')));
+        label->setGeometry(korvo::letterLabelX(int(i)), 1, korvo::LetterLabelWidth, 22);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMouseTracking(true);
+        label->installEventFilter(mouse);
+        StaticText[i] = label;
+    }
+
+    ToolBar1 = new QWidget(Panel1);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setGeometry(korvo::CandidateStripLeft, 23, 629, 28);
+    tb2sep = new QWidget(ToolBar1);
+    tb2sep->setObjectName(QStringLiteral("tb2sep"));
+    tb2sep->setGeometry(0, 2, 12, 24);
+    tb2sep->setEnabled(false);
+    for (std::size_t i = 0; i < ToolButton.size(); ++i) {
+        auto *button = new QToolButton(ToolBar1);
+        button->setObjectName(QStringLiteral("ToolButton%1").arg(i + 1));
+        button->setFixedSize(korvo::CandidateButtonWidth, 24);
+        button->setIconSize(QSize(GlyphImageList::CellWidth, GlyphImageList::CellHeight));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setProperty(CellProperty, 0);
+        button->installEventFilter(mouse);
+        ToolButton[i] = button;
+    }
+}
+
+void Tfthaitext::createPalette(QObject *mouse)
+{
+    ToolBar2 = new QWidget(client_);
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setGeometry(0, LetterPanelHeight, ClientWidth, PaletteHeight);
+    ToolBar2->setCursor(Qt::ArrowCursor);
+
+    for (std::size_t i = 0; i < PaletteItems.size(); ++i) {
+        const PaletteItem &entry = PaletteItems[i];
+        QWidget *item;
+        if (entry.hint) {
+            auto *button = new QToolButton(ToolBar2);
+            button->setIconSize(QSize(GlyphImageList::CellWidth, GlyphImageList::CellHeight));
+            button->setToolTip(QLatin1String(entry.hint));
+            item = button;
+        } else {
+            item = new QWidget(ToolBar2);   // a gap draws nothing and shows no hint
+        }
+        item->setObjectName(QLatin1String(entry.name));
+        item->setFocusPolicy(Qt::NoFocus);
+        item->setGeometry(PaletteItemWidth * int(i % PaletteColumns), PaletteRowTops[i / PaletteColumns],
+                          PaletteItemWidth, PaletteItemHeight);
+        if (entry.pressable) {
+            item->setProperty(CellProperty, entry.cell);
+            item->installEventFilter(mouse);
+        }
+    }
+}
+
+void Tfthaitext::showGlyph(QWidget *item, int cell)
+{
+    item->setProperty(CellProperty, cell);
+    if (auto *button = qobject_cast<QToolButton *>(item))
+        button->setIcon(QIcon(ThaiImage.cell(cell)));
 }
 
 void Tfthaitext::createMenu()
@@ -209,6 +337,17 @@ QAction *Tfthaitext::menuShortcut(const QKeyEvent &key) const
 
 void Tfthaitext::FormCreate()
 {
+    ThaiImage.addMasked(Image1);
+    Image1 = QImage();
+    ThaiImage.addMasked(Image2);
+    Image2 = QImage();
+    for (QToolButton *button : ToolBar2->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        showGlyph(button, button->property(CellProperty).toInt());
+
+    // No candidate is seen until the mouse first moves over a letter.
+    for (QToolButton *button : ToolButton)
+        button->hide();
+
     KeyboardOn = false;
     UpdateModeIcon();
     buffer->clear();
@@ -334,6 +473,24 @@ void Tfthaitext::virtualkeyboardClick()
     else
         Panel1->setVisible(!panelShown);
     ArrangeLayout();
+}
+
+void Tfthaitext::toolbar2btnmousedown(QObject *Sender)
+{
+    Byte Key = Byte(Sender->property(CellProperty).toInt() + korvo::EmptySlot);
+    bufferKeyPress(Sender, Key);   // what the pipeline hands back is dropped
+}
+
+void Tfthaitext::statictextmousemove(QObject *Sender)
+{
+    const auto *label = static_cast<QLabel *>(Sender);
+    const korvo::CandidateStrip strip = korvo::candidateStrip(Byte(label->text().at(0).toLatin1()), label->x());
+    tb2sep->resize(strip.spacerWidth, tb2sep->height());
+    for (std::size_t i = 0; i < ToolButton.size(); ++i) {
+        showGlyph(ToolButton[i], strip.cells[i]);
+        ToolButton[i]->move(strip.spacerWidth + korvo::CandidateButtonWidth * int(i), 2);
+        ToolButton[i]->setVisible(int(i) < strip.shown);
+    }
 }
 
 void Tfthaitext::bufferKeyPress(QObject *, Byte &Key)

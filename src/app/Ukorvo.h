@@ -4,14 +4,20 @@
 
 #include "BufferAdapter.h"
 #include "Pipeline.h"
+#include "ThaiImage.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPixmap>
 
+#include <array>
+
 class QAction;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QMenu;
+class QToolButton;
 class Tfabout;
 class TFontDialog;
 
@@ -24,10 +30,19 @@ public:
     void showCentred();
     void setAboutBox(Tfabout *box) { fabout = box; }
 
-    // Controls, top to bottom.
+    // Controls, top to bottom: the letter strip with its candidate buttons,
+    // the character palette, the edit line.
     QFrame *Panel1;
+    std::array<QLabel *, 24> StaticText;   // StaticTexta .. StaticTextz
+    QWidget *ToolBar1;
+    QWidget *tb2sep;
+    std::array<QToolButton *, 8> ToolButton;   // ToolButton1 .. ToolButton8
     QWidget *ToolBar2;
     QLineEdit *buffer;
+
+    // The glyph strips, read once into the image list.
+    QImage Image1, Image2;
+    GlyphImageList ThaiImage;
 
     // Sources of the window icon.
     QPixmap abcicon, abcthaiicon, thaiicon;
@@ -60,9 +75,14 @@ public:
     void aboutClick();
     void virtualkeyboardClick();
     void bufferKeyPress(QObject *Sender, korvo::Byte &Key);
+    void toolbar2btnmousedown(QObject *Sender);
+    void statictextmousemove(QObject *Sender);
 
 private:
+    void createLetterStrip(QObject *mouse);
+    void createPalette(QObject *mouse);
     void createMenu();
+    void showGlyph(QWidget *item, int cell);
     void FormCreate();
     void UpdateModeIcon();
     void ArrangeLayout();

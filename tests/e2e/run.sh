@@ -58,6 +58,10 @@ expect_line() {   # expected Unicode text, expected TIS-620 bytes as hex
 }
 
 start_display
+# Thai keys of a Thai layout on fixed keycodes, mapped before Korvo starts:
+# typing a character without a key makes xdotool remap a key while the
+# program reads it, which loses keys under load.
+xmodmap -e 'keycode 200 = Thai_kokai' -e 'keycode 201 = Thai_maiek' -e 'keycode 202 = Thai_sarai'
 start_korvo
 
 case "$case_name" in
@@ -76,7 +80,7 @@ case "$case_name" in
     ;;
   off)
     typed 'ab'
-    typed 'ก่ิ'    # a Thai layout's keys: ko kai, mai ek, sara i
+    keys Thai_kokai Thai_maiek Thai_sarai   # a Thai layout's keys
     expect_line 'abกิ่' '61 62 a1 d4 e8'
     ;;
   paste)

@@ -1,0 +1,23 @@
+// The image list of glyph pictures: cell n shows the character 0xA0 + n.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+
+class GlyphImageList {
+public:
+    static constexpr int CellWidth = 12;
+    static constexpr int CellHeight = 16;
+
+    // Appends the cells of a strip, cut from the left; its white pixels are
+    // transparent, so only the black ones are drawn on a button face.
+    void addMasked(const QImage &strip);
+
+    int count() const { return int(cells_.size()); }
+    // The picture of a cell; an empty one for a cell that is not there.
+    QPixmap cell(int n) const { return n >= 0 && n < count() ? cells_.at(n) : QPixmap(); }
+
+private:
+    QList<QPixmap> cells_;
+};
