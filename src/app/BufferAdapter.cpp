@@ -188,23 +188,31 @@ void BufferEvents::handOn(Byte key)
     forwarding_ = false;
 }
 
-// The line edit's own menu, with its clipboard items on the converting path.
+// The line edit's menu, in the toolkit's own words, with its clipboard
+// items on the converting path.
 void BufferEvents::contextMenu(QContextMenuEvent *event)
 {
-    std::unique_ptr<QMenu> menu(edit_->createStandardContextMenu());
-    const std::pair<const char *, std::function<void()>> rewired[] = {
-        {"edit-cut", handlers_.cut}, {"edit-copy", handlers_.copy}, {"edit-paste", handlers_.paste}};
-    for (QAction *item : menu->actions()) {
-        for (const auto &[name, handler] : rewired) {
-            if (item->objectName() == QLatin1String(name)) {
-                QObject::disconnect(item, &QAction::triggered, nullptr, nullptr);
-                QObject::connect(item, &QAction::triggered, handler);
-            }
-        }
-        if (item->objectName() == QLatin1String("edit-paste"))
-            item->setEnabled(clipboard::offersText());
-    }
-    menu->exec(event->globalPos());
+    QMenu menu(edit_);
+    auto add = [&menu](const char *name, const char *text, QKeySequence::StandardKey key, bool enabled,
+                       const std::function<void()> &handler) {
+        QString caption = QCoreApplication::translate("QLineEdit", text);
+        if (const QKeySequence shortcut(key); !shortcut.isEmpty())
+            caption += QLatin1Char('\t') + shortcut.toString(QKeySequence::NativeText);
+        QAction *item = menu.addAction(caption, handler);
+        item->setObjectName(QLatin1String(name));
+        item->setEnabled(enabled);
+    };
+    const bool selected = edit_->hasSelectedText();
+    add("edit-undo", "&Undo", QKeySequence::Undo, edit_->isUndoAvailable(), [this] { edit_->undo(); });
+    add("edit-redo", "&Redo", QKeySequence::Redo, edit_->isRedoAvailable(), [this] { edit_->redo(); });
+    menu.addSeparator();
+    add("edit-cut", "Cu&t", QKeySequence::Cut, selected, handlers_.cut);
+    add("edit-copy", "&Copy", QKeySequence::Copy, selected, handlers_.copy);
+    add("edit-paste", "&Paste", QKeySequence::Paste, clipboard::offersText(), handlers_.paste);
+    add("edit-delete", "Delete", QKeySequence::UnknownKey, selected, [this] { edit_->del(); });
+    menu.addSeparator();
+    add("select-all", "Select All", QKeySequence::SelectAll, !edit_->text().isEmpty(), [this] { edit_->selectAll(); });
+    menu.exec(event->globalPos());
 }
 
 // The X selection's middle-click paste, converted like any other.

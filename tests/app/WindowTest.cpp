@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -189,6 +190,26 @@ private slots:
         QTest::keyClick(line, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(bytesOf(line), "\xA1?");
         QVERIFY(!line->acceptDrops());
+
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+            auto *menu = static_cast<QMenu *>(QApplication::activePopupWidget());
+            QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+            QVERIFY(paste && paste->isEnabled());
+            paste->trigger();
+            menu->close();
+        });
+        QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(line, &menuRequest);
+        QCOMPARE(bytesOf(line), "\xA1?\xA1?");
+    }
+
+    void inputMethodTextGoesThroughThePipeline()
+    {
+        QInputMethodEvent commit(QString(), {});
+        commit.setCommitString(QString::fromUtf8("\u0E01\u0E48\u0E34\u4E2Dx"));
+        QApplication::sendEvent(line, &commit);
+        QCOMPARE(bytesOf(line), "\xA1\xD4\xE8x");
     }
 
     void menuShortcutsNeverReachTheLine()
