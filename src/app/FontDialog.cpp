@@ -6,8 +6,10 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,6 +36,32 @@ constexpr NamedColour StandardColours[] = {
     {QT_TRANSLATE_NOOP("TFontDialog", "Fuchsia"), 0xFF00FF},
     {QT_TRANSLATE_NOOP("TFontDialog", "Aqua"), 0x00FFFF},
     {QT_TRANSLATE_NOOP("TFontDialog", "White"), 0xFFFFFF},
+};
+
+// The embedded chooser is a dialog of its own: it would close itself on Esc
+// and swallow Enter. Both belong to the whole dialog.
+class KeysToParent final : public QObject {
+public:
+    KeysToParent(QDialog *parent) : QObject(parent), dialog_(parent) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Escape:
+            dialog_->reject();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            dialog_->accept();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QDialog *dialog_;
 };
 
 QPixmap swatch(QColor colour)
@@ -65,6 +93,7 @@ TFontDialog::TFontDialog(const QFont &font, const QColor &colour, QWidget *paren
     setWindowTitle(QCoreApplication::translate("QFontDialog", "Select Font"));
     chooser_->setWindowFlags(Qt::Widget);
     chooser_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    chooser_->installEventFilter(new KeysToParent(this));
 
     for (const NamedColour &c : StandardColours)
         colourBox_->addItem(swatch(QColor(c.rgb)), tr(c.name), QColor(c.rgb));
@@ -77,6 +106,7 @@ TFontDialog::TFontDialog(const QFont &font, const QColor &colour, QWidget *paren
     colourRow->addStretch();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -7,9 +7,32 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a display the toolkit cannot start and would abort; say so plainly
+// and end at once instead.
+void noDisplay(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return;
+    }
+    std::fprintf(stderr, "korvo: cannot open a window: no usable display (X11 or Wayland).\n"
+                         "korvo: the toolkit said: %s\n",
+                 qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    const QtMessageHandler toolkitHandler = qInstallMessageHandler(noDisplay);
     QApplication application(argc, argv);
+    qInstallMessageHandler(toolkitHandler);
     application.setApplicationName(QStringLiteral("Korvo"));
     application.setWindowIcon(QIcon(QStringLiteral(":/pictures/MAINICON.xpm")));
 

@@ -355,6 +355,28 @@ private slots:
         QCOMPARE(line->palette().color(QPalette::Text), QColor(0, 0, 128));
     }
 
+    void fontDialogKeysActOnTheWholeDialog()
+    {
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            bool stuck = false;
+            QTimer safety;   // closes a dialog that the key left open
+            safety.setSingleShot(true);
+            connect(&safety, &QTimer::timeout, this, [this, &stuck] {
+                stuck = true;
+                w->FontDialog1->reject();
+            });
+            whenModal([key, &safety](QWidget *dialog) {
+                auto *family = static_cast<TFontDialog *>(dialog)->chooser()->findChild<QLineEdit *>();
+                QVERIFY(family);
+                safety.start(2000);
+                QTest::keyClick(family, key);
+            });
+            w->fontoptClick();
+            QVERIFY(!stuck);
+            QVERIFY(w->FontDialog1->chooser()->isVisibleTo(w->FontDialog1));
+        }
+    }
+
     void fontPresetIsAThaiFixedFaceAt16Pixels()
     {
         const QFont preset = w->FontDialog1->font();

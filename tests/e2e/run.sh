@@ -19,6 +19,16 @@ trap finish EXIT
 
 fail() { echo "FAIL ($case_name): $*" >&2; exit 1; }
 
+expect_exit() {
+  for _ in $(seq 60); do
+    kill -0 "$korvo_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$korvo_pid" 2>/dev/null; then fail "still running after Ctrl+F"; fi
+  wait "$korvo_pid" || fail "exit status $?"
+  korvo_pid=
+}
+
 start_display() {
   exec 3>"$tmp/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
@@ -31,10 +41,15 @@ start_display() {
   export DISPLAY=":$(head -n1 "$tmp/display")"
 }
 
+# A fresh home and fresh XDG folders, so that what the program writes shows.
+mkdir -p "$tmp/home" "$tmp/config" "$tmp/data" "$tmp/cache" "$tmp/state" "$tmp/run"
+chmod 700 "$tmp/run"
+korvo_env=(HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data"
+           XDG_CACHE_HOME="$tmp/cache" XDG_STATE_HOME="$tmp/state" XDG_RUNTIME_DIR="$tmp/run")
+
 start_korvo() {
-  HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" "$korvo" >"$tmp/korvo.log" 2>&1 &
+  env "${korvo_env[@]}" "$@" "$korvo" >"$tmp/korvo.log" 2>&1 &
   korvo_pid=$!
-  mkdir -p "$tmp/home" "$tmp/run" && chmod 700 "$tmp/run"
   window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Korvo$' | head -n1) || fail "no main window"
   xdotool windowfocus --sync "$window"
   sleep 0.2
@@ -57,12 +72,32 @@ expect_line() {   # expected Unicode text, expected TIS-620 bytes as hex
   [ "$tis" = "$2" ] || fail "TIS-620 bytes: got '$tis', want '$2'"
 }
 
+if [ "$case_name" = nodisplay ]; then
+  # No display at all: a plain message and a failing exit, at once.
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$korvo" >"$tmp/out" 2>&1 || status=$?
+  [ "$status" -eq 1 ] || fail "exit status $status"
+  grep -q 'korvo: cannot open a window' "$tmp/out" || fail "message: $(cat "$tmp/out")"
+  echo "ok: $case_name"
+  exit 0
+fi
+
 start_display
 # Thai keys of a Thai layout on fixed keycodes, mapped before Korvo starts:
 # typing a character without a key makes xdotool remap a key while the
 # program reads it, which loses keys under load.
 xmodmap -e 'keycode 200 = Thai_kokai' -e 'keycode 201 = Thai_maiek' -e 'keycode 202 = Thai_sarai'
-start_korvo
+if [ "$case_name" = nofont ]; then
+  # Fonts without a single Thai glyph.
+  cat >"$tmp/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$tmp/fontcache</cachedir></fontconfig>
+CONF
+  start_korvo FONTCONFIG_FILE="$tmp/fonts.conf"
+else
+  start_korvo
+fi
 
 case "$case_name" in
   keymap)
@@ -96,13 +131,36 @@ case "$case_name" in
     ;;
   exit)
     keys ctrl+f
-    for _ in $(seq 50); do
-      kill -0 "$korvo_pid" 2>/dev/null || break
-      sleep 0.05
+    expect_exit
+    ;;
+  nofont)
+    fc-list 2>/dev/null | grep -qi -E 'norasi|garuda|loma|tlwg' && fail "a Thai font is installed"
+    keys F2
+    typed 'wdj'
+    typed 'oeh'
+    expect_line 'ไก่น้ำ' 'e4 a1 e8 b9 e9 d3'
+    ;;
+  nothing-written)
+    keys F2
+    typed 'oeh'
+    copy_all
+    # The font dialog, cancelled and then confirmed. Xvfb has no window
+    # manager to give the focus back when a dialog closes.
+    for close in Escape Return; do
+      keys alt+o f
+      dialog=$(timeout 10 xdotool search --sync --onlyvisible --name 'Schriftart' | head -n1) || fail "no font dialog"
+      xdotool windowfocus --sync "$dialog"
+      keys "$close"
+      sleep 0.3
+      xdotool windowfocus --sync "$window"
     done
-    if kill -0 "$korvo_pid" 2>/dev/null; then fail "still running after Ctrl+F"; fi
-    wait "$korvo_pid" || fail "exit status $?"
-    korvo_pid=
+    typed 'd'
+    copy_all
+    keys ctrl+f
+    expect_exit
+    # Only the toolkit's font cache may appear.
+    written=$(cd "$tmp" && find home config data cache state run -type f ! -path '*fontconfig*' | sort)
+    [ -z "$written" ] || fail "files written: $written"
     ;;
   *)
     fail "unknown case"

@@ -1,0 +1,109 @@
+// Whatever another program puts on the clipboard, a paste leaves a line of
+// the table's code points within the length limit, and returns.
+#include "Clipboard.h"
+#include "Tis620.h"
+#include "Ukorvo.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QtTest>
+
+#include <memory>
+
+class HostileClipboardTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Tfthaitext> w;
+
+    void paste(QMimeData *data)
+    {
+        QGuiApplication::clipboard()->setMimeData(data);
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(w->buffer, Qt::Key_V, Qt::ControlModifier);
+        qDebug() << "paste took" << timer.elapsed() << "ms";
+    }
+
+    void lineHoldsOnlyTheTable()
+    {
+        const QString text = w->buffer->text();
+        QVERIFY(text.size() <= w->buffer->maxLength());
+        for (QChar c : text)
+            QVERIFY2(korvo::tis620::fromUnicode(c.unicode()).has_value(), qPrintable(QString::number(c.unicode(), 16)));
+    }
+
+private slots:
+    void init()
+    {
+        w = std::make_unique<Tfthaitext>();
+        w->showCentred();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+
+    void cleanup() { w.reset(); }
+
+    void hostileText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");   // empty: only the line's rules are checked
+        QString mebibyte;
+        while (mebibyte.size() < 512 * 1024)
+            mebibyte += QString::fromUtf8("\u0E01\u0E34\u0E48a\U0001F600");
+        QTest::newRow("1 MiB") << mebibyte << QString();
+        QTest::newRow("astral") << QString::fromUtf8("x\U0001F600\U00010348y") << QStringLiteral("x??y");
+        QTest::newRow("NUL") << QString(QChar(0)) + QStringLiteral("a") << QString(QChar(0)) + QStringLiteral("a");
+        QTest::newRow("bidi controls") << QString::fromUtf8("\u202Ea\u2066b\u200F") << QStringLiteral("?a?b?");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("z") << QStringLiteral("?z");
+    }
+
+    void hostileText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        auto *data = new QMimeData;
+        data->setText(text);
+        paste(data);
+        lineHoldsOnlyTheTable();
+        if (!expected.isEmpty())
+            QCOMPARE(w->buffer->text(), expected);
+        else
+            QCOMPARE(w->buffer->text().size(), w->buffer->maxLength());
+    }
+
+    void tis620PayloadWithUndefinedBytes()
+    {
+        QByteArray every;
+        for (int b = 0; b < 256; ++b)
+            every += char(b);
+        auto *data = new QMimeData;
+        data->setData(korvo::clipboard::Tis620Format, every);
+        paste(data);
+        lineHoldsOnlyTheTable();
+        QCOMPARE(QByteArray::fromStdString(korvo::clipboard::fromQString(w->buffer->text())), every);
+
+        w->buffer->clear();
+        auto *huge = new QMimeData;
+        huge->setData(korvo::clipboard::Tis620Format, every.repeated(4096));
+        paste(huge);
+        lineHoldsOnlyTheTable();
+        QCOMPARE(w->buffer->text().size(), w->buffer->maxLength());
+    }
+
+    void typingStillWorksAfterAHugePaste()
+    {
+        auto *data = new QMimeData;
+        data->setData(korvo::clipboard::Tis620Format, QByteArray(40000, '\xA1'));
+        paste(data);
+        w->buffer->setCursorPosition(0);
+        w->buffer->del();   // room for one more
+        w->buffer->end(false);
+        QTest::sendKeyEvent(QTest::Click, w->buffer, Qt::Key_unknown, QString(QChar(0x0E48)), Qt::NoModifier);
+        QCOMPARE(w->buffer->text().right(2), QString::fromUtf8("\u0E01\u0E48"));
+        lineHoldsOnlyTheTable();
+    }
+};
+
+QTEST_MAIN(HostileClipboardTest)
+#include "HostileClipboardTest.moc"

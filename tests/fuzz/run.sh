@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the engine's fuzzer with clang and runs it.
+#   tests/fuzz/run.sh BUILD_DIR [short|long]
+# short: a million executions, then every committed regression input (ctest);
+# long: an hour, adding what it finds to BUILD_DIR/fuzz-corpus.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=$(cd "$1" && pwd)
+length=${2:-short}
+
+fuzzer="$build/engine_fuzzer"
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+  -I"$root/src/engine" "$root"/src/engine/*.cpp "$here/EngineFuzzer.cpp" -o "$fuzzer"
+
+corpus="$build/fuzz-corpus"
+mkdir -p "$corpus"
+cp -n "$here"/corpus/* "$corpus"/ 2>/dev/null || true
+
+if [ -n "$(ls -A "$here/regressions" 2>/dev/null)" ]; then
+  "$fuzzer" "$here"/regressions/*
+fi
+case "$length" in
+  short) "$fuzzer" -runs=1000000 -max_len=512 -print_final_stats=1 "$corpus" ;;
+  long) "$fuzzer" -max_total_time=3600 -max_len=2048 -print_final_stats=1 "$corpus" ;;
+  *) echo "usage: run.sh BUILD_DIR [short|long]" >&2; exit 2 ;;
+esac
