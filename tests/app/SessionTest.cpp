@@ -1,0 +1,66 @@
+// A whole session of use, run under valgrind by leaks.sh: every part of the
+// program is created, used and destroyed once.
+#include "Clipboard.h"
+#include "FontDialog.h"
+#include "Uabout.h"
+#include "Ukorvo.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+class SessionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeSession()
+    {
+        auto *window = new Tfthaitext;
+        auto *about = new Tfabout(window);
+        window->setAboutBox(about);
+        window->showCentred();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QLineEdit *line = window->buffer;
+
+        QTest::keyClicks(line, "abc");
+        QTest::keyClick(line, Qt::Key_F2);
+        QTest::keyClicks(line, "wdjoeh");
+        window->StandardKbd->trigger();
+        QTest::keyClicks(line, "kk mm bq");
+        QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(line, Qt::Key_End);
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(line, Qt::Key_X, Qt::ControlModifier);
+
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(line, Qt::Key_F4);
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(window->StaticText[18], &move);
+        QTest::mouseClick(window->ToolButton[2], Qt::LeftButton);
+        QTest::mouseClick(window->ToolBar2->findChild<QWidget *>(QStringLiteral("mai_ek")), Qt::LeftButton);
+
+        QTimer::singleShot(0, [] { QTRY_VERIFY(QApplication::activeModalWidget()); QApplication::activeModalWidget()->close(); });
+        window->fontoptClick();
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            static_cast<QDialog *>(QApplication::activeModalWidget())->accept();
+        });
+        window->fontoptClick();
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            static_cast<Tfabout *>(QApplication::activeModalWidget())->Okbtn->click();
+        });
+        window->aboutClick();
+
+        QVERIFY(!line->text().isEmpty());
+        delete window;
+    }
+};
+
+QTEST_MAIN(SessionTest)
+#include "SessionTest.moc"
