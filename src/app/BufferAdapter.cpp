@@ -64,7 +64,11 @@ void QtEditLine::deleteSelection()
     edit_->setCursorPosition(start);
 }
 
-std::string QtEditLine::text() const { return fromQString(edit_->text()); }
+const std::string &QtEditLine::text() const
+{
+    text_ = fromQString(edit_->text());
+    return text_;
+}
 
 std::optional<Byte> characterOf(const QKeyEvent &event)
 {

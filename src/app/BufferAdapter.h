@@ -32,11 +32,12 @@ public:
     std::string selText() const override;
     bool replaceSelection(std::string_view s) override;
     void deleteSelection() override;
-    std::string text() const override;
+    const std::string &text() const override;
 
 private:
     int selLength() const;
     QLineEdit *edit_;
+    mutable std::string text_;   // the last read of the line, in bytes
 };
 
 // The byte of a key press when it counts as a character: its text is one code

@@ -87,10 +87,17 @@ QFont asInstalled(const QFont &font)
 } // namespace
 
 TFontDialog::TFontDialog(const QFont &font, const QColor &colour, QWidget *parent)
-    : QDialog(parent), chooser_(new QFontDialog(this)), colourBox_(new QComboBox(this)),
-      font_(asInstalled(font)), colour_(colour)
+    : QDialog(parent), font_(asInstalled(font)), colour_(colour)
 {
     setWindowTitle(QCoreApplication::translate("QFontDialog", "Select Font"));
+}
+
+// Qt's chooser reads every installed face when it is made, so it is made on
+// first use rather than with the main window.
+void TFontDialog::build()
+{
+    chooser_ = new QFontDialog(this);
+    colourBox_ = new QComboBox(this);
     chooser_->setWindowFlags(Qt::Widget);
     chooser_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     chooser_->installEventFilter(new KeysToParent(this));
@@ -125,6 +132,8 @@ void TFontDialog::showChoice()
 
 bool TFontDialog::Execute()
 {
+    if (!chooser_)
+        build();
     showChoice();
     if (exec() != QDialog::Accepted)
         return false;

@@ -21,15 +21,16 @@ public:
     QFont font() const { return font_; }
     QColor colour() const { return colour_; }
 
-    // The parts, for tests.
+    // The parts, for tests; made on the first Execute.
     QFontDialog *chooser() const { return chooser_; }
     QComboBox *colourBox() const { return colourBox_; }
 
 private:
+    void build();
     void showChoice();
 
-    QFontDialog *chooser_;
-    QComboBox *colourBox_;
+    QFontDialog *chooser_ = nullptr;
+    QComboBox *colourBox_ = nullptr;
     QFont font_;
     QColor colour_;
 };

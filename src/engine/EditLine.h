@@ -26,7 +26,8 @@ public:
     virtual bool replaceSelection(std::string_view s) = 0;
     // Removes the selection; with nothing selected, nothing happens.
     virtual void deleteSelection() = 0;
-    virtual std::string text() const = 0;
+    // The whole line, read anew; the reference holds until the next change.
+    virtual const std::string &text() const = 0;
 };
 
 // An edit line held in memory, for tests and benchmarks.
@@ -43,7 +44,7 @@ public:
     std::string selText() const override { return text_.substr(start_, length_); }
     bool replaceSelection(std::string_view s) override;
     void deleteSelection() override;
-    std::string text() const override { return text_; }
+    const std::string &text() const override { return text_; }
 
     int selLength() const { return length_; }
     // The caret stands at the end of the selection.

@@ -26,7 +26,7 @@ void normaliseCaret(EditLine &line)
         return;
     for (int pass = 0; pass < 2; ++pass) {
         const int p = line.selStart();
-        const std::string text = line.text();
+        const std::string &text = line.text();
         if (p >= int(text.size()) || !isMark(byteAt(text, p)))
             return;
         line.setSelStart(p + 1);
@@ -74,7 +74,7 @@ std::string rebuildCluster(std::string s, Byte k)
 bool composeMark(EditLine &line, Byte mark)
 {
     const int caret = line.selStart();
-    const std::string text = line.text();
+    const std::string &text = line.text();
     int b = caret;
     while (b > 0 && isMark(byteAt(text, b - 1)))
         --b;

@@ -17,7 +17,11 @@ finish() {
 }
 trap finish EXIT
 
-fail() { echo "FAIL ($case_name): $*" >&2; exit 1; }
+fail() {
+  echo "FAIL ($case_name): $*" >&2
+  [ -s "$tmp/korvo.log" ] && sed 's/^/korvo: /' "$tmp/korvo.log" >&2
+  exit 1
+}
 
 expect_exit() {
   for _ in $(seq 60); do
@@ -115,7 +119,10 @@ case "$case_name" in
     ;;
   off)
     typed 'ab'
-    keys Thai_kokai Thai_maiek Thai_sarai   # a Thai layout's keys
+    for key in Thai_kokai Thai_maiek Thai_sarai; do   # a Thai layout's keys
+      xdotool key "$key"
+      sleep 0.1
+    done
     expect_line 'abกิ่' '61 62 a1 d4 e8'
     ;;
   paste)
