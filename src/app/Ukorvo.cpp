@@ -52,6 +52,15 @@ QFont fontDialogPreset()
 
 const QColor Silver(192, 192, 192);
 
+QFont letterStripFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Fixedsys"), QStringLiteral("Tlwg Mono"), QStringLiteral("Monospace")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(11);
+    return font;
+}
+
 // A menu bar item with an empty caption is a narrow empty space, as a
 // classic desktop draws one, so that About... stays on the bar: items sit
 // side by side without gaps, each captioned one padded instead.
@@ -80,14 +89,8 @@ public:
     }
 };
 
-QFont letterStripFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Fixedsys"), QStringLiteral("Tlwg Mono"), QStringLiteral("Monospace")});
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(11);
-    return font;
-}
+// The glyph cell number of an on-screen keyboard item; a press types it + 0xA0.
+constexpr const char *CellProperty = "ImageIndex";
 
 // Presses on the on-screen keyboards act on the press, for every mouse
 // button, the second press of a double-click included; moves over the letter
@@ -116,14 +119,10 @@ public:
         }
     }
 
-    static constexpr const char *CellProperty = "ImageIndex";
-
 private:
     std::function<void(QObject *)> press_;
     std::function<void(QObject *)> move_;
 };
-
-constexpr const char *CellProperty = MouseEvents::CellProperty;
 
 QColor menuColour() { return QApplication::palette("QMenu").color(QPalette::Window); }
 
@@ -273,20 +272,17 @@ void Tfthaitext::createMenu()
         for (int i = 0; i < count; ++i)
             MainMenu->addAction(QString());
     };
-    auto item = [this](const char *name, const QString &caption, QKeySequence shortcut, auto handler) {
-        QAction *action = MainMenu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(shortcut);
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    auto entry = [this](QMenu *menu, const char *name, const QString &caption, QKeySequence shortcut,
+    // An item of the bar or of a drop-down.
+    auto entry = [this](QWidget *menu, const char *name, const QString &caption, QKeySequence shortcut,
                         auto handler) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(shortcut);
         connect(action, &QAction::triggered, this, handler);
         return action;
+    };
+    auto item = [this, &entry](const char *name, const QString &caption, QKeySequence shortcut, auto handler) {
+        return entry(MainMenu, name, caption, shortcut, handler);
     };
 
     exitsel = item("exitsel", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_F), &Tfthaitext::exitselClick);
