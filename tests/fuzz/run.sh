@@ -17,8 +17,10 @@ corpus="$build/fuzz-corpus"
 mkdir -p "$corpus"
 cp -n "$here"/corpus/* "$corpus"/ 2>/dev/null || true
 
-if [ -n "$(ls -A "$here/regressions" 2>/dev/null)" ]; then
-  "$fuzzer" "$here"/regressions/*
+shopt -s nullglob
+regressions=("$here"/regressions/*)
+if [ ${#regressions[@]} -gt 0 ]; then
+  "$fuzzer" "${regressions[@]}"
 fi
 case "$length" in
   short) "$fuzzer" -runs=1000000 -max_len=512 -print_final_stats=1 "$corpus" ;;
