@@ -77,7 +77,7 @@ QFont asInstalled(const QFont &font)
 {
     const QFontInfo info(font);
     QFont installed(info.family());
-    installed.setPointSizeF(info.pointSizeF());
+    installed.setPointSizeF(info.pointSizeF() > 0 ? info.pointSizeF() : font.pointSizeF());   // no font at all
     installed.setStyleName(info.styleName());
     installed.setUnderline(font.underline());
     installed.setStrikeOut(font.strikeOut());

@@ -92,11 +92,11 @@ start_display
 # program reads it, which loses keys under load.
 xmodmap -e 'keycode 200 = Thai_kokai' -e 'keycode 201 = Thai_maiek' -e 'keycode 202 = Thai_sarai'
 if [ "$case_name" = nofont ]; then
-  # Fonts without a single Thai glyph.
+  # An empty fontconfig setup: no font at all, so no Thai one.
   cat >"$tmp/fonts.conf" <<CONF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$tmp/fontcache</cachedir></fontconfig>
+<fontconfig><cachedir>$tmp/fontcache</cachedir></fontconfig>
 CONF
   start_korvo FONTCONFIG_FILE="$tmp/fonts.conf"
 else
@@ -141,7 +141,7 @@ case "$case_name" in
     expect_exit
     ;;
   nofont)
-    fc-list 2>/dev/null | grep -qi -E 'norasi|garuda|loma|tlwg' && fail "a Thai font is installed"
+    [ -z "$(FONTCONFIG_FILE="$tmp/fonts.conf" fc-list 2>/dev/null)" ] || fail "fonts are installed"
     keys F2
     typed 'wdj'
     typed 'oeh'
