@@ -60,6 +60,10 @@ start_korvo() {
 }
 
 keys() { xdotool key --delay 30 "$@"; }
+
+# The menu bar's height with Debian's fonts; a click lands within the middle
+# of a 22-pixel button, so a few pixels either way do not matter.
+menu_height=19
 typed() { xdotool type --delay 40 "$1"; }
 
 # The clipboard as hex bytes, in the given target.
@@ -87,10 +91,6 @@ if [ "$case_name" = nodisplay ]; then
 fi
 
 start_display
-# Thai keys of a Thai layout on fixed keycodes, mapped before Korvo starts:
-# typing a character without a key makes xdotool remap a key while the
-# program reads it, which loses keys under load.
-xmodmap -e 'keycode 200 = Thai_kokai' -e 'keycode 201 = Thai_maiek' -e 'keycode 202 = Thai_sarai'
 if [ "$case_name" = nofont ]; then
   # An empty fontconfig setup: no font at all, so no Thai one.
   cat >"$tmp/fonts.conf" <<CONF
@@ -118,9 +118,14 @@ case "$case_name" in
     expect_line 'ขกำ' 'a2 a1 d3'
     ;;
   off)
+    # Latin keys type themselves; Thai from the palette, pressed with the real
+    # mouse, is composed (ko kai, then mai ek, then sara i).
     typed 'ab'
-    for key in Thai_kokai Thai_maiek Thai_sarai; do   # a Thai layout's keys
-      xdotool key "$key"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    palette_top=$((Y + menu_height + 52))
+    for cell in '0 2' '19 46' '4 46'; do   # column, row top
+      set -- $cell
+      xdotool mousemove $((X + 24 * $1 + 12)) $((palette_top + $2 + 11)) click 1
       sleep 0.1
     done
     expect_line 'abกิ่' '61 62 a1 d4 e8'
