@@ -48,7 +48,7 @@ bool QtEditLine::replaceSelection(std::string_view s)
     const int length = selLength();
     if (text.size() - length + qsizetype(s.size()) > edit_->maxLength())
         return false;
-    text.replace(start, length, toQString(std::string(s)));
+    text.replace(start, length, toQString(s));
     edit_->setText(text);
     edit_->setCursorPosition(start + int(s.size()));
     return true;

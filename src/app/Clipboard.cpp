@@ -7,7 +7,7 @@
 
 namespace korvo::clipboard {
 
-QString toQString(const std::string &bytes)
+QString toQString(std::string_view bytes)
 {
     const std::u16string text = tis620::decode(bytes);
     return QString::fromUtf16(text.data(), qsizetype(text.size()));

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class QMimeData;
 
@@ -25,7 +26,7 @@ bool offersText(QClipboard::Mode mode = QClipboard::Clipboard);
 std::string bytes(QClipboard::Mode mode = QClipboard::Clipboard);
 
 // Bytes shown as text and text read back as bytes, through the table.
-QString toQString(const std::string &bytes);
+QString toQString(std::string_view bytes);
 std::string fromQString(const QString &text);
 
 } // namespace korvo::clipboard

@@ -19,8 +19,8 @@ CandidateStrip candidateStrip(Byte letter, int labelX)
     }
 
     switch (letter) {
-    case 'T': strip.spacerWidth = letterLabelX(16); break;         // under R
-    case 'X': case 'Z': strip.spacerWidth = letterLabelX(18); break; // under T
+    case 'T': strip.spacerWidth = labelXOf('R'); break;
+    case 'X': case 'Z': strip.spacerWidth = labelXOf('T'); break;
     default: strip.spacerWidth = labelX; break;
     }
     return strip;

@@ -20,6 +20,15 @@ inline constexpr int CandidateStripLeft = 1;   // the candidate strip's x in the
 // The x position of the letter label at this index of the strip.
 constexpr int letterLabelX(int index) { return 12 + LetterLabelWidth * index; }
 
+// The x position of the label of a letter of the strip.
+constexpr int labelXOf(Byte letter)
+{
+    int index = 0;
+    while (index + 1 < int(StripLetters.size()) && StripLetters[std::size_t(index)] != letter)
+        ++index;
+    return letterLabelX(index);
+}
+
 struct CandidateStrip {
     int spacerWidth = 0;                    // the gap before the first button
     int shown = 0;                          // buttons in sight, from the first
