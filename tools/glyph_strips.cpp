@@ -14,6 +14,8 @@
 // 15; marks
 // written above a consonant are drawn alone in rows 0..4, those written
 // below in rows 10..13.
+#include "GlyphCells.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -26,23 +28,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <set>
 
 namespace {
 
-constexpr int CellWidth = 12;
-constexpr int CellHeight = 16;
-constexpr int Cells = 96;
-constexpr int BaselineRow = 12;    // bodies end on row 11
-constexpr int UpperMarkBottom = 4;
-constexpr int LowerMarkTop = 10;
-constexpr int LowerMarkBottom = 13;
-constexpr int BodyTopRow = 2;
+using namespace korvo::glyphs;
 
-const std::set<int> BlankCodes = {0xA0, 0xDB, 0xDC, 0xDD, 0xDE, 0xED, 0xEE, 0xFA, 0xFC, 0xFD, 0xFE, 0xFF};
-const std::set<int> UpperMarks = {0xD1, 0xD4, 0xD5, 0xD6, 0xD7, 0xE7, 0xE8, 0xE9, 0xEA, 0xEB, 0xEC};
-const std::set<int> LowerMarks = {0xD8, 0xD9, 0xDA};
-const std::set<int> TallConsonants = {0xBB, 0xBD, 0xBF, 0xC8, 0xCA, 0xCC, 0xCE};
+constexpr int BaselineRow = BodyBottomRow + 1;
 
 [[noreturn]] void fail(const char *what, int code)
 {
@@ -79,7 +70,7 @@ std::optional<QImage> fittedCell(const QFont &font, int code)
 {
     QImage out(CellWidth, CellHeight, QImage::Format_RGB32);
     out.fill(Qt::white);
-    if (BlankCodes.count(code))
+    if (BlankCells.contains(korvo::Byte(code)))
         return out;
 
     const QImage glyph = render(font, code);
@@ -90,13 +81,13 @@ std::optional<QImage> fittedCell(const QFont &font, int code)
         return std::nullopt;
 
     int top = ink.top() - 64 + BaselineRow;
-    if (UpperMarks.count(code)) {
-        top = UpperMarkBottom + 1 - ink.height();
+    if (UpperMarks.contains(korvo::Byte(code))) {
+        top = UpperMarkBottomRow + 1 - ink.height();
         if (top < 0)
             return std::nullopt;
-    } else if (LowerMarks.count(code)) {
-        top = LowerMarkTop;
-        if (top + ink.height() > LowerMarkBottom + 1)
+    } else if (LowerMarks.contains(korvo::Byte(code))) {
+        top = LowerMarkTopRow;
+        if (top + ink.height() > LowerMarkBottomRow + 1)
             return std::nullopt;
     }
     // A stroke rising above the cell keeps its tip: the rows just above the
@@ -116,7 +107,13 @@ std::optional<QImage> fittedCell(const QFont &font, int code)
             if (qGray(glyph.pixel(ink.left() + x, ink.top() + y)) < 128)
                 out.setPixel(left + x, row, qRgb(0, 0, 0));
     }
-    if (TallConsonants.count(code))
+    // Only tall strokes rise above the body: a tip the font draws a row too
+    // high on another consonant (cho chang's) is left out.
+    if (code >= korvo::KoKai && code <= korvo::HoNokhuk && !TallConsonants.contains(korvo::Byte(code)))
+        for (int row = 0; row < BodyTopRow; ++row)
+            for (int x = 0; x < CellWidth; ++x)
+                out.setPixel(x, row, qRgb(255, 255, 255));
+    if (TallConsonants.contains(korvo::Byte(code)))
         for (int row = top - 1; row >= 0; --row)
             for (int x = 0; x < CellWidth; ++x)
                 out.setPixel(x, row, out.pixel(x, row + 1));
@@ -127,7 +124,7 @@ std::optional<QImage> fittedCell(const QFont &font, int code)
 // a little smaller; a mark, drawn alone, as large as its rows allow.
 QImage cell(QFont font, int code)
 {
-    const bool mark = UpperMarks.count(code) || LowerMarks.count(code);
+    const bool mark = UpperMarks.contains(korvo::Byte(code)) || LowerMarks.contains(korvo::Byte(code));
     for (int size = font.pixelSize() * (mark ? 2 : 1); size >= 8; --size) {
         font.setPixelSize(size);
         if (std::optional<QImage> fitted = fittedCell(font, code))
@@ -170,11 +167,11 @@ int main(int argc, char *argv[])
     font.setHintingPreference(QFont::PreferFullHinting);
     std::fprintf(stderr, "glyph_strips: drawing from %s\n", qPrintable(QFontInfo(font).family()));
 
-    QImage strips[2] = {QImage(48 * CellWidth, CellHeight, QImage::Format_RGB32),
-                        QImage(48 * CellWidth, CellHeight, QImage::Format_RGB32)};
+    QImage strips[2] = {QImage(CellsPerStrip * CellWidth, CellHeight, QImage::Format_RGB32),
+                        QImage(CellsPerStrip * CellWidth, CellHeight, QImage::Format_RGB32)};
     for (int n = 0; n < Cells; ++n) {
-        QPainter painter(&strips[n / 48]);
-        painter.drawImage((n % 48) * CellWidth, 0, cell(font, 0xA0 + n));
+        QPainter painter(&strips[n / CellsPerStrip]);
+        painter.drawImage((n % CellsPerStrip) * CellWidth, 0, cell(font, characterOf(n)));
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!writePbm(dir.filePath(QStringLiteral("glyphs1.pbm")), strips[0])

@@ -1,25 +1,17 @@
 #include "Clipboard.h"
 
-#include "Tis620.h"
+#include "QtTis620.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 
-namespace korvo::clipboard {
+#include <algorithm>
 
-QString toQString(std::string_view bytes)
-{
-    const std::u16string text = tis620::decode(bytes);
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
+namespace korvo {
 
-std::string fromQString(const QString &text)
-{
-    return tis620::encodeText(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()),
-                                                  std::size_t(text.size())));
-}
-
-QMimeData *mimeData(const std::string &bytes)
+QMimeData *Clipboard::mimeData(std::string_view bytes)
 {
     auto *data = new QMimeData;
     data->setText(toQString(bytes));
@@ -27,22 +19,60 @@ QMimeData *mimeData(const std::string &bytes)
     return data;
 }
 
-bool offersText(QClipboard::Mode mode)
+bool Clipboard::offersText(QClipboard::Mode mode)
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData(mode);
     return data && (data->hasFormat(QStringLiteral("text/plain")) || data->hasFormat(Tis620Format));
 }
 
-std::string bytes(QClipboard::Mode mode)
+std::string Clipboard::bytes(QClipboard::Mode mode, int most)
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData(mode);
-    if (!data)
+    if (!data || most <= 0)
         return {};
     if (data->hasFormat(Tis620Format)) {
-        const QByteArray raw = data->data(Tis620Format);
+        const QByteArray raw = data->data(Tis620Format).left(most);
         return std::string(raw.constData(), std::size_t(raw.size()));
     }
-    return fromQString(data->text());
+    // A character takes one or two units of the text and gives one byte.
+    std::string bytes = fromQString(data->text().left(qsizetype(most) * 2));
+    bytes.resize(std::min(bytes.size(), std::size_t(most)));
+    return bytes;
 }
 
-} // namespace korvo::clipboard
+void Clipboard::copy() const
+{
+    if (line_->hasSelectedText())
+        QGuiApplication::clipboard()->setMimeData(mimeData(fromQString(line_->selectedText())));
+}
+
+void Clipboard::cut() const
+{
+    if (!line_->hasSelectedText())
+        return;
+    copy();
+    line_->del();
+}
+
+void Clipboard::paste() const { pasteFrom(QClipboard::Clipboard); }
+
+bool Clipboard::middleClick(const QMouseEvent &event) const
+{
+    if (event.button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
+        return false;
+    if (line_->rect().contains(event.position().toPoint())) {
+        line_->deselect();
+        pasteFrom(QClipboard::Selection);
+    }
+    return true;
+}
+
+void Clipboard::pasteFrom(QClipboard::Mode mode) const
+{
+    if (line_->isReadOnly() || !offersText(mode))
+        return;
+    const int room = line_->maxLength() - int(line_->text().size()) + int(line_->selectedText().size());
+    line_->insert(toQString(bytes(mode, room)));
+}
+
+} // namespace korvo

@@ -1,32 +1,52 @@
-// The line on the clipboard: Unicode text for every other program, and the
-// raw TIS-620 bytes beside it so that Korvo gets back exactly what it gave.
+// Every way the line meets the clipboard: the menu's commands, the line
+// edit's own keys and context menu, and the X selection's middle-click
+// paste. The line goes out in two forms, Unicode text for every other
+// program and the raw TIS-620 bytes beside it, so that Korvo gets back
+// exactly what it gave.
 #pragma once
 
 #include <QClipboard>
 #include <QString>
 
-#include <optional>
 #include <string>
 #include <string_view>
 
+class QLineEdit;
 class QMimeData;
+class QMouseEvent;
 
-namespace korvo::clipboard {
+namespace korvo {
 
 inline const QString Tis620Format = QStringLiteral("text/plain;charset=TIS-620");
 
-// Both forms of the bytes, ready for the clipboard.
-QMimeData *mimeData(const std::string &bytes);
+class Clipboard final {
+public:
+    explicit Clipboard(QLineEdit *line) : line_(line) {}
 
-// Whether the clipboard offers text in either form.
-bool offersText(QClipboard::Mode mode = QClipboard::Clipboard);
+    // Both forms of the bytes, ready for the clipboard.
+    static QMimeData *mimeData(std::string_view bytes);
 
-// The clipboard's text as bytes: the TIS-620 form when it is there, else the
-// Unicode text through the table, "?" for what has no byte.
-std::string bytes(QClipboard::Mode mode = QClipboard::Clipboard);
+    // Whether the clipboard offers text in either form.
+    static bool offersText(QClipboard::Mode mode = QClipboard::Clipboard);
 
-// Bytes shown as text and text read back as bytes, through the table.
-QString toQString(std::string_view bytes);
-std::string fromQString(const QString &text);
+    // The clipboard's text as bytes, at most the given number: the TIS-620
+    // form when it is there, else the Unicode text through the table, "?" for
+    // what has no byte. What is left over is cut before it is converted.
+    static std::string bytes(QClipboard::Mode mode, int most);
 
-} // namespace korvo::clipboard
+    // The selection, in both forms; nothing without a selection.
+    void copy() const;
+    void cut() const;
+    // The clipboard's text over the selection, as the line edit's own paste.
+    void paste() const;
+    // A middle-button release inside the line pastes the X selection there,
+    // as the line edit's own would. True when the event was the paste.
+    bool middleClick(const QMouseEvent &event) const;
+
+private:
+    void pasteFrom(QClipboard::Mode mode) const;
+
+    QLineEdit *line_;
+};
+
+} // namespace korvo

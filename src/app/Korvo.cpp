@@ -41,8 +41,8 @@ int main(int argc, char *argv[])
     if (toolkitTexts.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkitTexts);
 
-    Tfthaitext fthaitext;
-    Tfabout fabout(&fthaitext);
+    korvo::Tfthaitext fthaitext;
+    korvo::Tfabout fabout(&fthaitext);
     fthaitext.setAboutBox(&fabout);
     fthaitext.showCentred();
     return QApplication::exec();

@@ -1,13 +1,16 @@
 #include "Uabout.h"
 
+#include "WindowStyle.h"
+
 #include <QFrame>
-#include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
+#include <utility>
+
+namespace korvo {
 namespace {
 
 // Esc does not close the box: only OK and the close button do.
@@ -49,9 +52,7 @@ Tfabout::Tfabout(QWidget *parent)
     Panel1->setGeometry(6, 8, 260, 315);
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);   // lowered outside, raised inside
     Panel1->setAutoFillBackground(true);
-    QPalette menuColour = Panel1->palette();
-    menuColour.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));
-    Panel1->setPalette(menuColour);
+    paintInMenuColour(Panel1);
 
     company = new QLabel(Panel1);
     company->setObjectName(QStringLiteral("company"));
@@ -94,11 +95,11 @@ void Tfabout::FormCreate()
     }
 
     // Centred when first shown; later showings keep the place it was left at.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameSize(), screen->availableGeometry())
-                 .topLeft());
+    centreOnScreen(this, frameSize());
     show();
 }
 
 // Ends a modal showing, or hides the box shown at start-up.
 void Tfabout::OkbtnClick() { done(QDialog::Accepted); }
+
+} // namespace korvo

@@ -7,6 +7,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+namespace korvo {
+
 class Tfabout final : public QDialog {
     Q_OBJECT
 public:
@@ -22,3 +24,5 @@ public:
 private:
     void FormCreate();
 };
+
+} // namespace korvo

@@ -1,36 +1,20 @@
 #include "Ukorvo.h"
 
-#include "Clipboard.h"
+#include "BufferEvents.h"
 #include "CandidateStrip.h"
-#include "FontDialog.h"
-#include "Palette.h"
+#include "MenuBar.h"
+#include "OnScreenKeyboards.h"
+#include "TFontDialog.h"
 #include "Uabout.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QScreen>
-#include <QProxyStyle>
-#include <QStyle>
-#include <QStyleOptionMenuItem>
-#include <QToolButton>
 
-#include <functional>
-
-using korvo::Byte;
-
+namespace korvo {
 namespace {
-
-constexpr int ClientWidth = 527;
-constexpr int LetterPanelHeight = 52;
-constexpr int PaletteHeight = 92;
-constexpr int BlankItemsBetween = 1;
-constexpr int BlankItemsBeforeAbout = 14;
 
 QFont editLineFont()
 {
@@ -52,311 +36,86 @@ QFont fontDialogPreset()
 
 const QColor Silver(192, 192, 192);
 
-QFont letterStripFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Fixedsys"), QStringLiteral("Tlwg Mono"), QStringLiteral("Monospace")});
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(11);
-    return font;
-}
-
-// A menu bar item with an empty caption is a narrow empty space, as a
-// classic desktop draws one, so that About... stays on the bar: items sit
-// side by side without gaps, each captioned one padded instead.
-class BlankItemStyle final : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    static constexpr int BlankWidth = 6;
-
-    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
-    {
-        return metric == PM_MenuBarItemSpacing ? 0 : QProxyStyle::pixelMetric(metric, option, widget);
-    }
-
-    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
-                           const QWidget *widget) const override
-    {
-        QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
-        if (type == CT_MenuBarItem) {
-            const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
-            if (item && item->text.isEmpty())
-                result.setWidth(BlankWidth);
-            else
-                result.rwidth() += QProxyStyle::pixelMetric(PM_MenuBarItemSpacing, option, widget);
-        }
-        return result;
-    }
-};
-
-// The glyph cell number of an on-screen keyboard item; a press types it + 0xA0.
-constexpr const char *CellProperty = "ImageIndex";
-
-// Presses on the on-screen keyboards act on the press, for every mouse
-// button, the second press of a double-click included; moves over the letter
-// labels show their candidates.
-class MouseEvents final : public QObject {
-public:
-    MouseEvents(QObject *parent, std::function<void(QObject *)> press, std::function<void(QObject *)> move)
-        : QObject(parent), press_(std::move(press)), move_(std::move(move))
-    {
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            if (watched->property(CellProperty).isValid())
-                press_(watched);
-            return false;
-        case QEvent::MouseMove:
-            if (qobject_cast<QLabel *>(watched))
-                move_(watched);
-            return false;
-        default:
-            return false;
-        }
-    }
-
-private:
-    std::function<void(QObject *)> press_;
-    std::function<void(QObject *)> move_;
-};
-
-QColor menuColour() { return QApplication::palette("QMenu").color(QPalette::Window); }
-
 } // namespace
 
 Tfthaitext::Tfthaitext(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      client_(new QWidget(this))
+      client_(new QWidget(this)),
+      keyboards_(new OnScreenKeyboards(client_, [this](QObject *button) { toolbar2btnmousedown(button); })),
+      buffer(new QLineEdit(client_)),
+      MainMenu(new MenuBar(this)),
+      clipboard_(buffer)
 {
     setObjectName(QStringLiteral("fthaitext"));
     setWindowTitle(QStringLiteral("Korvo"));
     QFont windowFont(QStringLiteral("Courier New"));
     windowFont.setPixelSize(16);
     setFont(windowFont);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, menuColour());
-    setPalette(background);
+    paintInMenuColour(this);
     setCentralWidget(client_);
     client_->setCursor(Qt::IBeamCursor);
     layout()->setSizeConstraint(QLayout::SetFixedSize);   // the user cannot resize the window
 
-    auto *mouse = new MouseEvents(
-        this, [this](QObject *item) { toolbar2btnmousedown(item); },
-        [this](QObject *label) { statictextmousemove(label); });
-    createLetterStrip(mouse);
-    createPalette(mouse);
-
-    buffer = new QLineEdit(client_);
     buffer->setObjectName(QStringLiteral("buffer"));
     buffer->setFont(editLineFont());
     buffer->move(0, 0);
 
-    Image1 = QImage(QStringLiteral(":/pictures/glyphs1.pbm"));
-    Image2 = QImage(QStringLiteral(":/pictures/glyphs2.pbm"));
     abcicon = QPixmap(QStringLiteral(":/pictures/abcicon.xpm"));
     abcthaiicon = QPixmap(QStringLiteral(":/pictures/abcthaiicon.xpm"));
     thaiicon = QPixmap(QStringLiteral(":/pictures/thaiicon.xpm"));
 
     FontDialog1 = new TFontDialog(fontDialogPreset(), Silver, this);
+    FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
 
-    createMenu();
-
-    new korvo::BufferEvents(buffer, {
-        .keyPress = [this](Byte &key) { bufferKeyPress(buffer, key); },
-        .menuShortcut = [this](const QKeyEvent &key) { return menuShortcut(key); },
-        .beforeShortcut =
-            [this](QAction *item) {
-                if (editopt->actions().contains(item))
-                    editoptClick();
-            },
-        .cut = [this] { CutselClick(); },
-        .copy = [this] { CopyselClick(); },
-        .paste = [this] { PasteselClick(); },
-    });
+    setMenuBar(MainMenu);
+    connectMenu();
+    events_ = new BufferEvents(buffer, session_, clipboard_,
+                               {
+                                   .find = [this](const QKeyEvent &key) { return MainMenu->shortcutItem(key); },
+                                   .before =
+                                       [this](QAction *item) {
+                                           if (MainMenu->isEditItem(item))
+                                               editoptClick();
+                                       },
+                               });
 
     FormCreate();
 }
 
-void Tfthaitext::createLetterStrip(QObject *mouse)
+Tfthaitext::~Tfthaitext() = default;
+
+void Tfthaitext::connectMenu()
 {
-    Panel1 = new QFrame(client_);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, ClientWidth, LetterPanelHeight);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
-    Panel1->setFont(letterStripFont());
-    Panel1->setCursor(Qt::ArrowCursor);
-
-    for (std::size_t i = 0; i < StaticText.size(); ++i) {
-        const char letter = char(korvo::StripLetters[i]);
-        auto *label = new QLabel(QString(QLatin1Char(letter)), Panel1);
-        label->setObjectName(QStringLiteral("StaticText") + QLatin1Char(char(letter - 'A' + 'a')));
-        label->setGeometry(korvo::letterLabelX(int(i)), 1, korvo::LetterLabelWidth, 22);
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setLineWidth(1);
-        label->setAlignment(Qt::AlignCenter);
-        label->setMouseTracking(true);
-        label->installEventFilter(mouse);
-        StaticText[i] = label;
-    }
-
-    ToolBar1 = new QWidget(Panel1);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setGeometry(korvo::CandidateStripLeft, 23, 629, 28);
-    tb2sep = new QWidget(ToolBar1);
-    tb2sep->setObjectName(QStringLiteral("tb2sep"));
-    tb2sep->setGeometry(0, 2, 12, 24);
-    tb2sep->setEnabled(false);
-    for (std::size_t i = 0; i < ToolButton.size(); ++i) {
-        auto *button = new QToolButton(ToolBar1);
-        button->setObjectName(QStringLiteral("ToolButton%1").arg(i + 1));
-        button->setFixedSize(korvo::CandidateButtonWidth, 24);
-        button->setIconSize(QSize(GlyphImageList::CellWidth, GlyphImageList::CellHeight));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setProperty(CellProperty, 0);
-        button->installEventFilter(mouse);
-        ToolButton[i] = button;
-    }
-}
-
-void Tfthaitext::createPalette(QObject *mouse)
-{
-    ToolBar2 = new QWidget(client_);
-    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    ToolBar2->setGeometry(0, LetterPanelHeight, ClientWidth, PaletteHeight);
-    ToolBar2->setCursor(Qt::ArrowCursor);
-
-    for (std::size_t i = 0; i < PaletteItems.size(); ++i) {
-        const PaletteItem &entry = PaletteItems[i];
-        QWidget *item;
-        if (entry.hint) {
-            auto *button = new QToolButton(ToolBar2);
-            button->setIconSize(QSize(GlyphImageList::CellWidth, GlyphImageList::CellHeight));
-            button->setToolTip(QLatin1String(entry.hint));
-            item = button;
-        } else {
-            item = new QWidget(ToolBar2);   // a gap draws nothing and shows no hint
-        }
-        item->setObjectName(QLatin1String(entry.name));
-        item->setFocusPolicy(Qt::NoFocus);
-        item->setGeometry(PaletteItemWidth * int(i % PaletteColumns), PaletteRowTops[i / PaletteColumns],
-                          PaletteItemWidth, PaletteItemHeight);
-        if (entry.pressable) {
-            item->setProperty(CellProperty, entry.cell);
-            item->installEventFilter(mouse);
-        }
-    }
-}
-
-void Tfthaitext::showGlyph(QWidget *item, int cell)
-{
-    item->setProperty(CellProperty, cell);
-    if (auto *button = qobject_cast<QToolButton *>(item))
-        button->setIcon(QIcon(ThaiImage.cell(cell)));
-}
-
-void Tfthaitext::createMenu()
-{
-    MainMenu = menuBar();
-    MainMenu->setFont(QApplication::font("QMenuBar"));
-    auto *style = new BlankItemStyle;
-    style->setParent(MainMenu);
-    MainMenu->setStyle(style);
-    MainMenu->setCursor(Qt::ArrowCursor);
-    auto blanks = [this](int count) {
-        for (int i = 0; i < count; ++i)
-            MainMenu->addAction(QString());
+    auto on = [this](QAction *item, void (Tfthaitext::*handler)()) {
+        connect(item, &QAction::triggered, this, handler);
     };
-    // An item of the bar or of a drop-down.
-    auto entry = [this](QWidget *menu, const char *name, const QString &caption, QKeySequence shortcut,
-                        auto handler) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(shortcut);
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    auto item = [this, &entry](const char *name, const QString &caption, QKeySequence shortcut, auto handler) {
-        return entry(MainMenu, name, caption, shortcut, handler);
-    };
-
-    exitsel = item("exitsel", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_F), &Tfthaitext::exitselClick);
-    blanks(BlankItemsBetween);
-
-    editopt = MainMenu->addMenu(tr("&Edit"));
-    editopt->setObjectName(QStringLiteral("editopt"));
-    connect(editopt, &QMenu::aboutToShow, this, &Tfthaitext::editoptClick);
-    Cutsel = entry(editopt, "Cutsel", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), &Tfthaitext::CutselClick);
-    Copysel = entry(editopt, "Copysel", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                    &Tfthaitext::CopyselClick);
-    Pastesel = entry(editopt, "Pastesel", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V),
-                     &Tfthaitext::PasteselClick);
-    SelectAll1 = entry(editopt, "SelectAll1", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A),
-                       &Tfthaitext::SelectAllClick);
-    blanks(BlankItemsBetween);
-
-    virtualkeyboard = item("virtualkeyboard", tr("&Virtual kbd"), QKeySequence(Qt::Key_F4),
-                           &Tfthaitext::virtualkeyboardClick);
-    blanks(BlankItemsBetween);
-
-    keyboard = item("keyboard", tr("&Keyboard F2"), QKeySequence(Qt::Key_F2), &Tfthaitext::keyboardClick);
-    blanks(BlankItemsBetween);
-
-    Options = MainMenu->addMenu(tr("&Options"));
-    Options->setObjectName(QStringLiteral("Options"));
-    Thaikeyboard = entry(Options, "Thaikeyboard", tr("&Thai keyboard "), {}, &Tfthaitext::ThaikeyboardClick);
-    StandardKbd = entry(Options, "StandardKbd", tr("Thai on &Standard Kbd."), {}, &Tfthaitext::StandardKbdClick);
-    Thaikeyboard->setCheckable(true);
-    StandardKbd->setCheckable(true);
-    Thaikeyboard->setChecked(true);
-    N4 = Options->addSeparator();
-    N4->setObjectName(QStringLiteral("N4"));
-    Fontsel = entry(Options, "Fontsel", tr("&Font"), {}, &Tfthaitext::fontoptClick);
-    blanks(BlankItemsBeforeAbout);
-
-    about = item("about", tr("&About..."), {}, &Tfthaitext::aboutClick);
-}
-
-QAction *Tfthaitext::menuShortcut(const QKeyEvent &key) const
-{
-    const QKeySequence pressed(key.keyCombination());
-    for (QAction *action : {exitsel, Cutsel, Copysel, Pastesel, SelectAll1, virtualkeyboard, keyboard})
-        if (action->shortcut() == pressed)
-            return action;
-    return nullptr;
+    on(MainMenu->exitsel, &Tfthaitext::exitselClick);
+    connect(MainMenu->editopt, &QMenu::aboutToShow, this, &Tfthaitext::editoptClick);
+    on(MainMenu->Cutsel, &Tfthaitext::CutselClick);
+    on(MainMenu->Copysel, &Tfthaitext::CopyselClick);
+    on(MainMenu->Pastesel, &Tfthaitext::PasteselClick);
+    on(MainMenu->SelectAll1, &Tfthaitext::SelectAllClick);
+    on(MainMenu->virtualkeyboard, &Tfthaitext::virtualkeyboardClick);
+    on(MainMenu->keyboard, &Tfthaitext::keyboardClick);
+    on(MainMenu->Thaikeyboard, &Tfthaitext::ThaikeyboardClick);
+    on(MainMenu->StandardKbd, &Tfthaitext::StandardKbdClick);
+    on(MainMenu->Fontsel, &Tfthaitext::fontoptClick);
+    on(MainMenu->about, &Tfthaitext::aboutClick);
 }
 
 void Tfthaitext::FormCreate()
 {
-    ThaiImage.addMasked(Image1);
-    Image1 = QImage();
-    ThaiImage.addMasked(Image2);
-    Image2 = QImage();
-    for (QToolButton *button : ToolBar2->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
-        showGlyph(button, button->property(CellProperty).toInt());
-
-    // No candidate is seen until the mouse first moves over a letter.
-    for (QToolButton *button : ToolButton)
-        button->hide();
-
-    KeyboardOn = false;
+    keyboards_->FormCreate();
+    session_.restart();
     UpdateModeIcon();
     buffer->clear();
-    PendingLetter = 0;
-    CandidateIndex = 0;
     ArrangeLayout();
 }
 
 void Tfthaitext::showCentred()
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, sizeHint(), screen->availableGeometry())
-                 .topLeft());
+    centreOnScreen(this, sizeHint());
     show();
     activateWindow();
     buffer->setFocus();
@@ -364,22 +123,24 @@ void Tfthaitext::showCentred()
 
 void Tfthaitext::ArrangeLayout()
 {
+    const QWidget *panel = keyboards_->letterPanel();
+    QWidget *palette = keyboards_->palette();
     EditTop = 0;
-    if (Panel1->isVisibleTo(this))
-        EditTop = Panel1->height();
-    if (ToolBar2->isVisibleTo(this))
-        EditTop = EditTop + ToolBar2->height();
-    ToolBar2->move(0, Panel1->isVisibleTo(this) ? Panel1->height() : 0);
+    if (panel->isVisibleTo(this))
+        EditTop = panel->height();
+    if (palette->isVisibleTo(this))
+        EditTop = EditTop + palette->height();
+    palette->move(0, panel->isVisibleTo(this) ? panel->height() : 0);
     buffer->move(buffer->x(), EditTop);
-    client_->setFixedSize(ClientWidth, buffer->height() + EditTop);
+    client_->setFixedSize(LetterPanelWidth, buffer->height() + EditTop);
     buffer->resize(client_->width(), buffer->height());
 }
 
 void Tfthaitext::UpdateModeIcon()
 {
-    if (!KeyboardOn)
+    if (!session_.keyboardOn())
         setWindowIcon(QIcon(abcicon));
-    else if (StandardKbd->isChecked())
+    else if (MainMenu->StandardKbd->isChecked())
         setWindowIcon(QIcon(abcthaiicon));
     else
         setWindowIcon(QIcon(thaiicon));
@@ -389,62 +150,43 @@ void Tfthaitext::exitselClick() { QApplication::quit(); }
 
 void Tfthaitext::editoptClick()
 {
-    Copysel->setEnabled(buffer->selectionLength() > 0);
-    Cutsel->setEnabled(buffer->selectionLength() > 0);
-    Pastesel->setEnabled(korvo::clipboard::offersText());
+    MainMenu->Copysel->setEnabled(buffer->selectionLength() > 0);
+    MainMenu->Cutsel->setEnabled(buffer->selectionLength() > 0);
+    MainMenu->Pastesel->setEnabled(Clipboard::offersText());
 }
 
-void Tfthaitext::CopyselClick()
-{
-    if (buffer->hasSelectedText())
-        QGuiApplication::clipboard()->setMimeData(
-            korvo::clipboard::mimeData(korvo::clipboard::fromQString(buffer->selectedText())));
-}
+void Tfthaitext::CopyselClick() { clipboard_.copy(); }
 
-void Tfthaitext::CutselClick()
-{
-    if (!buffer->hasSelectedText())
-        return;
-    CopyselClick();
-    buffer->del();
-}
+void Tfthaitext::CutselClick() { clipboard_.cut(); }
 
-void Tfthaitext::PasteselClick()
-{
-    if (korvo::clipboard::offersText())
-        buffer->insert(korvo::clipboard::toQString(korvo::clipboard::bytes()));
-}
+void Tfthaitext::PasteselClick() { clipboard_.paste(); }
 
 void Tfthaitext::SelectAllClick() { buffer->selectAll(); }
 
 void Tfthaitext::keyboardClick()
 {
-    KeyboardOn = !KeyboardOn;
-    PendingLetter = 0;
-    CandidateIndex = 0;
+    session_.toggleThaiInput();
     UpdateModeIcon();
 }
 
 void Tfthaitext::ThaikeyboardClick()
 {
-    Thaikeyboard->setChecked(true);
-    StandardKbd->setChecked(false);
+    MainMenu->Thaikeyboard->setChecked(true);
+    session_.chooseKeyMap();
     UpdateModeIcon();
 }
 
 void Tfthaitext::StandardKbdClick()
 {
-    Thaikeyboard->setChecked(false);
-    StandardKbd->setChecked(true);
-    PendingLetter = 0;
-    CandidateIndex = 0;
+    MainMenu->StandardKbd->setChecked(true);
+    session_.choosePhonetic();
     UpdateModeIcon();
 }
 
 void Tfthaitext::fontoptClick()
 {
     if (FontDialog1->Execute()) {
-        buffer->setFont(FontDialog1->font());
+        buffer->setFont(FontDialog1->chosenFont());
         QPalette colour = buffer->palette();
         colour.setColor(QPalette::Text, FontDialog1->colour());
         buffer->setPalette(colour);
@@ -462,38 +204,24 @@ void Tfthaitext::aboutClick()
 
 void Tfthaitext::virtualkeyboardClick()
 {
-    const bool panelShown = Panel1->isVisibleTo(this);
-    const bool paletteShown = ToolBar2->isVisibleTo(this);
+    QWidget *panel = keyboards_->letterPanel();
+    QWidget *palette = keyboards_->palette();
+    const bool panelShown = panel->isVisibleTo(this);
+    const bool paletteShown = palette->isVisibleTo(this);
     if (panelShown == paletteShown)
-        ToolBar2->setVisible(!paletteShown);
+        palette->setVisible(!paletteShown);
     else
-        Panel1->setVisible(!panelShown);
+        panel->setVisible(!panelShown);
     ArrangeLayout();
 }
 
+// A press types the button's character; what the pipeline hands back is dropped.
 void Tfthaitext::toolbar2btnmousedown(QObject *Sender)
 {
-    Byte Key = Byte(Sender->property(CellProperty).toInt() + korvo::EmptySlot);
-    bufferKeyPress(Sender, Key);   // what the pipeline hands back is dropped
+    Byte Key = OnScreenKeyboards::characterOf(Sender);
+    bufferKeyPress(Sender, Key);
 }
 
-void Tfthaitext::statictextmousemove(QObject *Sender)
-{
-    const auto *label = static_cast<QLabel *>(Sender);
-    const korvo::CandidateStrip strip = korvo::candidateStrip(Byte(label->text().at(0).toLatin1()), label->x());
-    tb2sep->resize(strip.spacerWidth, tb2sep->height());
-    for (std::size_t i = 0; i < ToolButton.size(); ++i) {
-        showGlyph(ToolButton[i], strip.cells[i]);
-        ToolButton[i]->move(strip.spacerWidth + korvo::CandidateButtonWidth * int(i), 2);
-        ToolButton[i]->setVisible(int(i) < strip.shown);
-    }
-}
+void Tfthaitext::bufferKeyPress(QObject *, Byte &Key) { Key = events_->type(Key); }
 
-void Tfthaitext::bufferKeyPress(QObject *, Byte &Key)
-{
-    korvo::QtEditLine line(buffer);
-    korvo::PhoneticState phonetic{PendingLetter, CandidateIndex};
-    Key = korvo::keystrokePipeline(line, {KeyboardOn, StandardKbd->isChecked()}, phonetic, Key);
-    PendingLetter = phonetic.pendingLetter;
-    CandidateIndex = phonetic.candidateIndex;
-}
+} // namespace korvo

@@ -30,33 +30,4 @@ public:
     virtual const std::string &text() const = 0;
 };
 
-// An edit line held in memory, for tests and benchmarks.
-class MemoryEditLine final : public EditLine {
-public:
-    static constexpr int Unlimited = -1;
-
-    explicit MemoryEditLine(std::string text = {}, int caret = -1, int selLength = 0,
-                            int maxLength = Unlimited);
-
-    int selStart() const override { return start_; }
-    void setSelStart(int p) override;
-    void setSelLength(int n) override;
-    std::string selText() const override { return text_.substr(start_, length_); }
-    bool replaceSelection(std::string_view s) override;
-    void deleteSelection() override;
-    const std::string &text() const override { return text_; }
-
-    int selLength() const { return length_; }
-    // The caret stands at the end of the selection.
-    int caret() const { return start_ + length_; }
-
-private:
-    int clamp(int p) const;
-
-    std::string text_;
-    int start_ = 0;
-    int length_ = 0;
-    int maxLength_ = Unlimited;
-};
-
 } // namespace korvo

@@ -6,9 +6,6 @@
 namespace korvo {
 namespace {
 
-constexpr Byte SaraA = 0xD0;
-constexpr Byte SaraAm = 0xD3;
-
 Byte byteAt(const std::string &text, int i) { return Byte(text[std::size_t(i)]); }
 
 bool isMark(Byte b) { return CombiningMarks.contains(b); }
@@ -70,10 +67,11 @@ std::string rebuildCluster(std::string s, Byte k)
 
 // Merges a combining mark into the cluster before the caret. False when
 // there is no base to carry it or the line cannot take the result; the line
-// is then unchanged.
-bool composeMark(EditLine &line, Byte mark)
+// is then unchanged. With alsoSelection, the selection is replaced too.
+bool composeMark(EditLine &line, Byte mark, bool alsoSelection)
 {
     const int caret = line.selStart();
+    const int selected = int(line.selText().size());
     const std::string &text = line.text();
     int b = caret;
     while (b > 0 && isMark(byteAt(text, b - 1)))
@@ -81,19 +79,43 @@ bool composeMark(EditLine &line, Byte mark)
     if (b == 0 || !ClusterBases.contains(byteAt(text, b - 1)))
         return false;
 
-    const int selectedBefore = int(line.selText().size());
+    const std::string cluster = text.substr(std::size_t(b - 1), std::size_t(caret - b + 1));
     line.setSelStart(b - 1);
-    line.setSelLength(caret - b + 1);
-    if (line.replaceSelection(rebuildCluster(line.selText(), mark)))
+    line.setSelLength(caret - b + 1 + (alsoSelection ? selected : 0));
+    if (line.replaceSelection(rebuildCluster(cluster, mark)))
         return true;
     line.setSelStart(caret);
-    line.setSelLength(selectedBefore);
+    line.setSelLength(selected);
     return false;
+}
+
+// Writes a Thai character: a combining mark into the cluster before the
+// caret, any other over the selection. Phonetic input deletes the selection
+// first: it goes in the same write, and is deleted even when the character
+// cannot be written.
+void writeThai(EditLine &line, Byte key, bool deletingSelection)
+{
+    const bool written =
+        isMark(key) ? composeMark(line, key, deletingSelection) : line.replaceSelection(std::string(1, char(key)));
+    if (written)
+        line.setSelLength(0);
+    else if (deletingSelection)
+        line.deleteSelection();
 }
 
 } // namespace
 
-Byte keyMapStep(Byte key) { return MappableKeys.contains(key) ? ThaiKeyMap[key - 32] : key; }
+bool PhoneticState::wellFormed() const
+{
+    if ((candidateIndex == 0) != (pendingLetter == 0))
+        return false;
+    if (pendingLetter == 0)
+        return true;
+    return PhoneticLetters.contains(pendingLetter) && !ImmediateLetters.contains(pendingLetter)
+           && candidateIndex <= PhoneticSlots && phoneticRow(pendingLetter)[candidateIndex - 1] != EmptySlot;
+}
+
+Byte keyMapStep(Byte key) { return MappableKeys.contains(key) ? ThaiKeyMap[key - Space] : key; }
 
 bool PhoneticKey(PhoneticState &phonetic, Byte &key)
 {
@@ -130,9 +152,14 @@ bool PhoneticKey(PhoneticState &phonetic, Byte &key)
 
 Byte phoneticStep(EditLine &line, PhoneticState &phonetic, Byte key)
 {
-    line.deleteSelection();
-    if (!PhoneticKey(phonetic, key))
-        return key;
+    if (!PhoneticKey(phonetic, key)) {
+        if (!ThaiChars.contains(key)) {
+            line.deleteSelection();
+            return key;
+        }
+        writeThai(line, key, true);
+        return 0;
+    }
 
     const char preview[] = {char(Hyphen), char(Hyphen), char(key), char(Hyphen), char(Hyphen)};
     constexpr int previewLength = int(sizeof preview);
@@ -141,6 +168,7 @@ Byte phoneticStep(EditLine &line, PhoneticState &phonetic, Byte key)
         line.setSelLength(previewLength);
     } else {
         // A full line shows no preview; nothing is left pending unseen.
+        line.deleteSelection();
         phonetic.reset();
     }
     return 0;
@@ -155,11 +183,7 @@ Byte keystrokePipeline(EditLine &line, InputMode mode, PhoneticState &phonetic, 
 
     if (!ThaiChars.contains(key))
         return key;
-
-    const bool written = isMark(key) ? composeMark(line, key)
-                                     : line.replaceSelection(std::string(1, char(key)));
-    if (written)
-        line.setSelLength(0);
+    writeThai(line, key, false);
     return 0;
 }
 

@@ -1,6 +1,6 @@
 // The keystroke pipeline: every character that reaches the edit line passes
 // here. It keeps nothing between calls; the input mode and the phonetic state
-// are passed in.
+// are passed in (InputSession holds them for a line).
 #pragma once
 
 #include "EditLine.h"
@@ -20,6 +20,8 @@ struct PhoneticState {
     Byte candidateIndex = 0;
 
     void reset() { pendingLetter = candidateIndex = 0; }
+    // Idle, or a letter that starts a cycle with one of its filled slots.
+    bool wellFormed() const;
     friend bool operator==(const PhoneticState &, const PhoneticState &) = default;
 };
 
@@ -31,7 +33,9 @@ Byte keystrokePipeline(EditLine &line, InputMode mode, PhoneticState &phonetic, 
 Byte keyMapStep(Byte key);
 
 // The phonetic step: deletes the selection, then shows a preview (and returns
-// 0) or returns what the rest of the pipeline is to process.
+// 0) or returns what the rest of the pipeline is to process. A Thai character
+// is written here, in the same change of the line as the deletion, and 0
+// returned: the line is written once per key.
 Byte phoneticStep(EditLine &line, PhoneticState &phonetic, Byte key);
 
 // Steps the candidate cycle. True: key holds the candidate to preview.

@@ -3,7 +3,7 @@
 // single UTF-16 unit, so positions in the bytes and in UTF-16 text agree.
 #pragma once
 
-#include "Utconst.h"
+#include "ByteNames.h"
 
 #include <optional>
 #include <string>

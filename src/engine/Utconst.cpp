@@ -7,14 +7,14 @@ namespace {
 constexpr int keyMapResults(const ByteSet &set)
 {
     int n = 0;
-    for (int key = 0x21; key <= 0x7E; ++key)
+    for (int key = '!'; key <= '~'; ++key)
         n += set.contains(ThaiKeyMap[key - 32]);
     return n;
 }
 
 constexpr bool keyMapResultsAreThaiOrAscii()
 {
-    for (int key = 0x21; key <= 0x7E; ++key) {
+    for (int key = '!'; key <= '~'; ++key) {
         const Byte r = ThaiKeyMap[key - 32];
         if (r >= 0x80 && !ThaiChars.contains(r))
             return false;
@@ -43,7 +43,7 @@ constexpr bool phoneticRowsAreWellFormed()
     return true;
 }
 
-static_assert(ThaiKeyMap[0] == 0x20 && ThaiKeyMap[95] == 0x7F);
+static_assert(ThaiKeyMap[0] == Space && ThaiKeyMap[95] == Delete);
 static_assert(keyMapResultsAreThaiOrAscii());
 static_assert(keyMapResults(ThaiChars) == 77);
 static_assert(keyMapResults(CombiningMarks) == 15);

@@ -1,7 +1,9 @@
 // Whatever another program puts on the clipboard, a paste leaves a line of
 // the table's code points within the length limit, and returns.
 #include "Clipboard.h"
+#include "QtTis620.h"
 #include "Tis620.h"
+#include "Probe.h"
 #include "Ukorvo.h"
 
 #include <QClipboard>
@@ -15,21 +17,22 @@
 class HostileClipboardTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Tfthaitext> w;
+    std::unique_ptr<korvo::Tfthaitext> w;
+    QLineEdit *line = nullptr;
 
     void paste(QMimeData *data)
     {
         QGuiApplication::clipboard()->setMimeData(data);
         QElapsedTimer timer;
         timer.start();
-        QTest::keyClick(w->buffer, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
         qDebug() << "paste took" << timer.elapsed() << "ms";
     }
 
     void lineHoldsOnlyTheTable()
     {
-        const QString text = w->buffer->text();
-        QVERIFY(text.size() <= w->buffer->maxLength());
+        const QString text = line->text();
+        QVERIFY(text.size() <= line->maxLength());
         for (QChar c : text)
             QVERIFY2(korvo::tis620::fromUnicode(c.unicode()).has_value(), qPrintable(QString::number(c.unicode(), 16)));
     }
@@ -37,9 +40,10 @@ class HostileClipboardTest : public QObject {
 private slots:
     void init()
     {
-        w = std::make_unique<Tfthaitext>();
+        w = std::make_unique<korvo::Tfthaitext>();
         w->showCentred();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        line = editLine(w.get());
     }
 
     void cleanup() { w.reset(); }
@@ -67,9 +71,9 @@ private slots:
         paste(data);
         lineHoldsOnlyTheTable();
         if (!expected.isEmpty())
-            QCOMPARE(w->buffer->text(), expected);
+            QCOMPARE(line->text(), expected);
         else
-            QCOMPARE(w->buffer->text().size(), w->buffer->maxLength());
+            QCOMPARE(line->text().size(), line->maxLength());
     }
 
     void tis620PayloadWithUndefinedBytes()
@@ -78,29 +82,29 @@ private slots:
         for (int b = 0; b < 256; ++b)
             every += char(b);
         auto *data = new QMimeData;
-        data->setData(korvo::clipboard::Tis620Format, every);
+        data->setData(korvo::Tis620Format, every);
         paste(data);
         lineHoldsOnlyTheTable();
-        QCOMPARE(QByteArray::fromStdString(korvo::clipboard::fromQString(w->buffer->text())), every);
+        QCOMPARE(QByteArray::fromStdString(korvo::fromQString(line->text())), every);
 
-        w->buffer->clear();
+        line->clear();
         auto *huge = new QMimeData;
-        huge->setData(korvo::clipboard::Tis620Format, every.repeated(4096));
+        huge->setData(korvo::Tis620Format, every.repeated(4096));
         paste(huge);
         lineHoldsOnlyTheTable();
-        QCOMPARE(w->buffer->text().size(), w->buffer->maxLength());
+        QCOMPARE(line->text().size(), line->maxLength());
     }
 
     void typingStillWorksAfterAHugePaste()
     {
         auto *data = new QMimeData;
-        data->setData(korvo::clipboard::Tis620Format, QByteArray(40000, '\xA1'));
+        data->setData(korvo::Tis620Format, QByteArray(40000, '\xA1'));
         paste(data);
-        w->buffer->setCursorPosition(0);
-        w->buffer->del();   // room for one more
-        w->buffer->end(false);
-        QTest::sendKeyEvent(QTest::Click, w->buffer, Qt::Key_unknown, QString(QChar(0x0E48)), Qt::NoModifier);
-        QCOMPARE(w->buffer->text().right(2), QString::fromUtf8("\u0E01\u0E48"));
+        line->setCursorPosition(0);
+        line->del();   // room for one more
+        line->end(false);
+        QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString(QChar(0x0E48)), Qt::NoModifier);
+        QCOMPARE(line->text().right(2), QString::fromUtf8("\u0E01\u0E48"));
         lineHoldsOnlyTheTable();
     }
 };

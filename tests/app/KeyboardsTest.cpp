@@ -1,6 +1,10 @@
 // The on-screen keyboards offscreen: the glyph pictures, the palette, the
 // letter strip with its candidates, and the F4 cycle.
 #include "Clipboard.h"
+#include "QtTis620.h"
+#include "GlyphCells.h"
+#include "OnScreenKeyboards.h"
+#include "Probe.h"
 #include "Ukorvo.h"
 
 #include <QFrame>
@@ -14,7 +18,7 @@
 
 namespace {
 
-std::string bytesOf(const QLineEdit *edit) { return korvo::clipboard::fromQString(edit->text()); }
+std::string bytesOf(const QLineEdit *edit) { return korvo::fromQString(edit->text()); }
 
 // The rows of a cell that hold ink, and whether column 0 does.
 struct Ink {
@@ -56,11 +60,11 @@ void click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton)
 class KeyboardsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Tfthaitext> w;
+    std::unique_ptr<korvo::Tfthaitext> w;
     QLineEdit *line = nullptr;
 
-    QWidget *item(const char *name) { return w->ToolBar2->findChild<QWidget *>(QLatin1String(name)); }
-    QLabel *letter(char c) { return w->Panel1->findChild<QLabel *>(QStringLiteral("StaticText") + QLatin1Char(c)); }
+    QWidget *paletteItem(const char *name) { return child(child(w.get(), "ToolBar2"), name); }
+    QLabel *letter(char c) { return child<QFrame>(w.get(), "Panel1")->findChild<QLabel *>(QStringLiteral("StaticText") + QLatin1Char(c)); }
     void hover(char c)
     {
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), letter(c)->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
@@ -70,75 +74,74 @@ class KeyboardsTest : public QObject {
     QList<QToolButton *> shownCandidates()
     {
         QList<QToolButton *> shown;
-        for (QToolButton *button : w->ToolButton)
-            if (button->isVisibleTo(w->ToolBar1))
-                shown << button;
+        for (int slot = 0; slot < korvo::PhoneticSlots; ++slot)
+            if (candidate(w.get(), slot)->isVisibleTo(child(w.get(), "ToolBar1")))
+                shown << candidate(w.get(), slot);
         return shown;
     }
     void phonetic()
     {
-        w->StandardKbd->trigger();
+        item(w.get(), "StandardKbd")->trigger();
         w->keyboardClick();
     }
 
 private slots:
     void init()
     {
-        w = std::make_unique<Tfthaitext>();
+        w = std::make_unique<korvo::Tfthaitext>();
         w->showCentred();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        line = w->buffer;
+        line = editLine(w.get());
     }
 
     void cleanup() { w.reset(); }
 
     void imageListHoldsTheGlyphsAtTheirRows()
     {
-        QCOMPARE(w->ThaiImage.count(), 96);
-        QVERIFY(w->Image1.isNull() && w->Image2.isNull());
-        const std::set<int> blank = {0, 59, 60, 61, 62, 77, 78, 90, 92, 93, 94, 95};
-        const std::set<int> upper = {0xD1, 0xD4, 0xD5, 0xD6, 0xD7, 0xE7, 0xE8, 0xE9, 0xEA, 0xEB, 0xEC};
-        const std::set<int> lower = {0xD8, 0xD9, 0xDA};
-        const std::set<int> tall = {0xBB, 0xBD, 0xBF, 0xC8, 0xCA, 0xCC, 0xCE};
-        const std::set<int> tails = {0xAD, 0xAE, 0xAF, 0xB0, 0xC4, 0xC6};
-        for (int n = 0; n < 96; ++n) {
-            const int code = 0xA0 + n;
-            const QPixmap cell = w->ThaiImage.cell(n);
-            QCOMPARE(cell.size(), QSize(12, 16));
+        using namespace korvo::glyphs;
+        QWidget parent;
+        korvo::OnScreenKeyboards keyboards(&parent, [](QObject *) {});
+        keyboards.FormCreate();
+        QCOMPARE(keyboards.images().count(), Cells);
+        for (int n = 0; n < Cells; ++n) {
+            const korvo::Byte code = characterOf(n);
+            const QString what = QString::number(code, 16);
+            const QPixmap cell = keyboards.images().cell(n);
+            QCOMPARE(cell.size(), QSize(CellWidth, CellHeight));
             const Ink ink = inkOf(cell);
-            QVERIFY2((ink.top < 0) == (blank.count(n) == 1), qPrintable(QString::number(code, 16)));
-            QVERIFY(!ink.column0);
-            if (upper.count(code))
-                QVERIFY(ink.top >= 0 && ink.bottom <= 4);
-            if (lower.count(code))
-                QVERIFY(ink.top >= 10 && ink.bottom <= 13);
-            if (code >= 0xA1 && code <= 0xCE) {
-                QCOMPARE(ink.top, tall.count(code) ? 0 : ink.top);
-                QVERIFY(ink.top <= 2);
-                QCOMPARE(ink.bottom, tails.count(code) ? 15 : 11);
+            QVERIFY2((ink.top < 0) == BlankCells.contains(code), qPrintable(what));
+            QVERIFY2(!ink.column0, qPrintable(what));
+            if (UpperMarks.contains(code))
+                QVERIFY2(ink.top >= 0 && ink.bottom <= UpperMarkBottomRow, qPrintable(what));
+            if (LowerMarks.contains(code))
+                QVERIFY2(ink.top >= LowerMarkTopRow && ink.bottom <= LowerMarkBottomRow, qPrintable(what));
+            if (code >= korvo::KoKai && code <= korvo::HoNokhuk) {
+                QVERIFY2(ink.top == (TallConsonants.contains(code) ? 0 : BodyTopRow), qPrintable(what));
+                QVERIFY2(ink.bottom == (TailedConsonants.contains(code) ? TailBottomRow : BodyBottomRow),
+                         qPrintable(what));
             }
         }
     }
 
     void paletteHasFourFixedRowsOfTwentyTwo()
     {
-        const QList<QWidget *> items = w->ToolBar2->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        const QList<QWidget *> items = child(w.get(), "ToolBar2")->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         QCOMPARE(items.size(), 88);
-        QCOMPARE(w->ToolBar2->height(), 92);
-        QCOMPARE(item("ko_kai")->geometry(), QRect(0, 2, 24, 22));
-        QCOMPARE(item("tho_thung")->geometry(), QRect(21 * 24, 2, 24, 22));
-        QCOMPARE(item("maitaikhu")->geometry(), QRect(21 * 24, 68, 24, 22));
+        QCOMPARE(child(w.get(), "ToolBar2")->height(), 92);
+        QCOMPARE(paletteItem("ko_kai")->geometry(), QRect(0, 2, 24, 22));
+        QCOMPARE(paletteItem("tho_thung")->geometry(), QRect(21 * 24, 2, 24, 22));
+        QCOMPARE(paletteItem("maitaikhu")->geometry(), QRect(21 * 24, 68, 24, 22));
         // The cell number, not the place, decides the character.
-        QCOMPARE(item("lo_ling")->y(), 24);
-        QCOMPARE(item("lo_ling")->property("ImageIndex").toInt(), 37);
-        QCOMPARE(item("ru")->y(), 46);
-        QCOMPARE(item("ru")->property("ImageIndex").toInt(), 36);
-        QCOMPARE(item("lu")->property("ImageIndex").toInt(), 38);
-        QCOMPARE(item("karan")->toolTip(), QStringLiteral("karan (thanthakhat)"));
-        QCOMPARE(item("sun")->toolTip(), QStringLiteral("0 sun"));
+        QCOMPARE(paletteItem("lo_ling")->y(), 24);
+        QCOMPARE(paletteItem("lo_ling")->property("ImageIndex").toInt(), 37);
+        QCOMPARE(paletteItem("ru")->y(), 46);
+        QCOMPARE(paletteItem("ru")->property("ImageIndex").toInt(), 36);
+        QCOMPARE(paletteItem("lu")->property("ImageIndex").toInt(), 38);
+        QCOMPARE(paletteItem("karan")->toolTip(), QStringLiteral("karan (thanthakhat)"));
+        QCOMPARE(paletteItem("sun")->toolTip(), QStringLiteral("0 sun"));
         for (const char *gap : {"tr1", "baht", "tr2", "tr3", "tr4"}) {
-            QVERIFY(!qobject_cast<QToolButton *>(item(gap)));
-            QVERIFY(item(gap)->toolTip().isEmpty());
+            QVERIFY(!qobject_cast<QToolButton *>(paletteItem(gap)));
+            QVERIFY(paletteItem(gap)->toolTip().isEmpty());
         }
         for (QWidget *each : items)
             QCOMPARE(each->focusPolicy(), Qt::NoFocus);
@@ -152,9 +155,9 @@ private slots:
             if (mode == 2)
                 phonetic();
             line->clear();
-            click(item("ko_kai"));
-            click(item("mai_ek"), Qt::RightButton);
-            click(item("sara_i"), Qt::MiddleButton);
+            click(paletteItem("ko_kai"));
+            click(paletteItem("mai_ek"), Qt::RightButton);
+            click(paletteItem("sara_i"), Qt::MiddleButton);
             QCOMPARE(bytesOf(line), "\xA1\xD4\xE8");
             QCOMPARE(QApplication::focusWidget(), line);
         }
@@ -162,18 +165,18 @@ private slots:
 
     void doubleClickTypesTwiceAndGapsFollowTheirCells()
     {
-        QWidget *ko = item("ko_kai");
+        QWidget *ko = paletteItem("ko_kai");
         sendMouse(ko, QEvent::MouseButtonPress, Qt::LeftButton);
         sendMouse(ko, QEvent::MouseButtonRelease, Qt::LeftButton);
         sendMouse(ko, QEvent::MouseButtonDblClick, Qt::LeftButton);
         sendMouse(ko, QEvent::MouseButtonRelease, Qt::LeftButton);
         QCOMPARE(bytesOf(line), "\xA1\xA1");
 
-        click(item("tr1"));   // nikhahit, composed with ko kai
-        click(item("baht"));
-        click(item("tr2"));
-        click(item("tr3"));
-        click(item("tr4"));
+        click(paletteItem("tr1"));   // nikhahit, composed with ko kai
+        click(paletteItem("baht"));
+        click(paletteItem("tr2"));
+        click(paletteItem("tr3"));
+        click(paletteItem("tr4"));
         QCOMPARE(bytesOf(line), "\xA1\xA1\xED");
     }
 
@@ -181,11 +184,11 @@ private slots:
     {
         phonetic();
         QTest::keyClick(line, Qt::Key_K);
-        click(item("mai_tho"));
+        click(paletteItem("mai_tho"));
         QCOMPARE(bytesOf(line), "\xA4");
-        QCOMPARE(w->PendingLetter, 0);
+        QCOMPARE(w->session().pendingLetter(), 0);
         QTest::keyClick(line, Qt::Key_N);
-        click(item("baht"));   // 0xA0 commits too, and inserts nothing
+        click(paletteItem("baht"));   // 0xA0 commits too, and inserts nothing
         QCOMPARE(bytesOf(line), "\xA4\xB9");
     }
 
@@ -195,25 +198,25 @@ private slots:
 
         hover('t');
         QCOMPARE(shownCandidates().size(), 8);
-        QCOMPARE(w->ToolBar1->x() + w->ToolButton[0]->x(), 349);
+        QCOMPARE(child(w.get(), "ToolBar1")->x() + candidate(w.get(), 0)->x(), 349);
         hover('x');
         QCOMPARE(shownCandidates().size(), 6);
-        QCOMPARE(w->ToolBar1->x() + w->ToolButton[0]->x(), 391);
+        QCOMPARE(child(w.get(), "ToolBar1")->x() + candidate(w.get(), 0)->x(), 391);
         hover('z');
-        QCOMPARE(w->ToolBar1->x() + w->ToolButton[0]->x(), 391);
+        QCOMPARE(child(w.get(), "ToolBar1")->x() + candidate(w.get(), 0)->x(), 391);
 
         hover('b');
-        QCOMPARE(shownCandidates(), QList<QToolButton *>{w->ToolButton[0]});
-        QCOMPARE(w->ToolButton[0]->property("ImageIndex").toInt(), 0xBA - 0xA0);
-        QCOMPARE(w->ToolBar1->x() + w->ToolButton[0]->x(), letter('b')->x() + 1);
+        QCOMPARE(shownCandidates(), QList<QToolButton *>{candidate(w.get(), 0)});
+        QCOMPARE(candidate(w.get(), 0)->property("ImageIndex").toInt(), korvo::BoBaimai - korvo::EmptySlot);
+        QCOMPARE(child(w.get(), "ToolBar1")->x() + candidate(w.get(), 0)->x(), letter('b')->x() + 1);
 
         hover('a');
         QCOMPARE(shownCandidates().size(), 6);
         hover('g');
-        QCOMPARE(shownCandidates(), QList<QToolButton *>{w->ToolButton[0]});
-        QCOMPARE(w->ToolButton[0]->property("ImageIndex").toInt(), 0xA1 - 0xA0);
-        QVERIFY(!w->Panel1->findChild<QLabel *>(QStringLiteral("StaticTextq")));
-        QVERIFY(!w->Panel1->findChild<QLabel *>(QStringLiteral("StaticTextv")));
+        QCOMPARE(shownCandidates(), QList<QToolButton *>{candidate(w.get(), 0)});
+        QCOMPARE(candidate(w.get(), 0)->property("ImageIndex").toInt(), korvo::KoKai - korvo::EmptySlot);
+        QVERIFY(!child<QFrame>(w.get(), "Panel1")->findChild<QLabel *>(QStringLiteral("StaticTextq")));
+        QVERIFY(!child<QFrame>(w.get(), "Panel1")->findChild<QLabel *>(QStringLiteral("StaticTextv")));
     }
 
     void hoverLeavesThePhoneticStateAndCandidatesType()
@@ -221,11 +224,11 @@ private slots:
         phonetic();
         QTest::keyClick(line, Qt::Key_K);
         hover('s');
-        QCOMPARE(w->PendingLetter, 'K');
-        QCOMPARE(w->CandidateIndex, 1);
-        click(w->ToolButton[1]);   // commits the pending kho khwai, not so sala
+        QCOMPARE(w->session().pendingLetter(), 'K');
+        QCOMPARE(w->session().candidateIndex(), 1);
+        click(candidate(w.get(), 1));   // commits the pending kho khwai, not so sala
         QCOMPARE(bytesOf(line), "\xA4");
-        click(w->ToolButton[1]);
+        click(candidate(w.get(), 1));
         QCOMPARE(bytesOf(line), "\xA4\xC8");
     }
 
@@ -240,12 +243,12 @@ private slots:
         const State cycle[] = {{true, false, 52}, {false, false, 0}, {false, true, 92}, {true, true, 144}};
         for (const State &s : cycle) {
             QTest::keyClick(line, Qt::Key_F4);
-            QCOMPARE(w->Panel1->isVisibleTo(w.get()), s.panel);
-            QCOMPARE(w->ToolBar2->isVisibleTo(w.get()), s.palette);
-            QCOMPARE(w->EditTop, s.editTop);
+            QCOMPARE(child<QFrame>(w.get(), "Panel1")->isVisibleTo(w.get()), s.panel);
+            QCOMPARE(child(w.get(), "ToolBar2")->isVisibleTo(w.get()), s.palette);
+            QCOMPARE(line->y(), s.editTop);
             QCOMPARE(line->y(), s.editTop);
             if (s.palette)
-                QCOMPARE(w->ToolBar2->y(), s.panel ? 52 : 0);
+                QCOMPARE(child(w.get(), "ToolBar2")->y(), s.panel ? 52 : 0);
             QCOMPARE(w->centralWidget()->height(), lineHeight + s.editTop);
             QTRY_COMPARE(w->geometry().topLeft(), corner);
         }

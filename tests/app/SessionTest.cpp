@@ -1,8 +1,10 @@
 // A whole session of use, run under valgrind by leaks.sh: every part of the
 // program is created, used and destroyed once.
 #include "Clipboard.h"
-#include "FontDialog.h"
+#include "QtTis620.h"
+#include "TFontDialog.h"
 #include "Uabout.h"
+#include "Probe.h"
 #include "Ukorvo.h"
 
 #include <QClipboard>
@@ -18,17 +20,17 @@ class SessionTest : public QObject {
 private slots:
     void wholeSession()
     {
-        auto *window = new Tfthaitext;
-        auto *about = new Tfabout(window);
+        auto *window = new korvo::Tfthaitext;
+        auto *about = new korvo::Tfabout(window);
         window->setAboutBox(about);
         window->showCentred();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QLineEdit *line = window->buffer;
+        QLineEdit *line = editLine(window);
 
         QTest::keyClicks(line, "abc");
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClicks(line, "wdjoeh");
-        window->StandardKbd->trigger();
+        item(window, "StandardKbd")->trigger();
         QTest::keyClicks(line, "kk mm bq");
         QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
@@ -40,9 +42,9 @@ private slots:
             QTest::keyClick(line, Qt::Key_F4);
         QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
-        QApplication::sendEvent(window->StaticText[18], &move);
-        QTest::mouseClick(window->ToolButton[2], Qt::LeftButton);
-        QTest::mouseClick(window->ToolBar2->findChild<QWidget *>(QStringLiteral("mai_ek")), Qt::LeftButton);
+        QApplication::sendEvent(child(window, "StaticTextt"), &move);
+        QTest::mouseClick(candidate(window, 2), Qt::LeftButton);
+        QTest::mouseClick(child(window, "mai_ek"), Qt::LeftButton);
 
         QTimer::singleShot(0, [] { QTRY_VERIFY(QApplication::activeModalWidget()); QApplication::activeModalWidget()->close(); });
         window->fontoptClick();
@@ -53,7 +55,7 @@ private slots:
         window->fontoptClick();
         QTimer::singleShot(0, [] {
             QTRY_VERIFY(QApplication::activeModalWidget());
-            static_cast<Tfabout *>(QApplication::activeModalWidget())->Okbtn->click();
+            static_cast<korvo::Tfabout *>(QApplication::activeModalWidget())->Okbtn->click();
         });
         window->aboutClick();
 

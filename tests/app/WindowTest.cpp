@@ -1,9 +1,11 @@
 // The main window offscreen: start-up state, menus and shortcuts, input
 // modes and icons, keys into the pipeline, the clipboard, the font command.
 #include "Clipboard.h"
-#include "FontDialog.h"
+#include "QtTis620.h"
+#include "TFontDialog.h"
 #include "Uabout.h"
 #include "Ukorvo.h"
+#include "Probe.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -23,12 +25,12 @@
 
 #include <memory>
 
-using korvo::clipboard::Tis620Format;
+using korvo::Tis620Format;
 
 namespace {
 
-QString thai(const char *bytes) { return korvo::clipboard::toQString(bytes); }
-std::string bytesOf(const QLineEdit *edit) { return korvo::clipboard::fromQString(edit->text()); }
+QString thai(const char *bytes) { return korvo::toQString(bytes); }
+std::string bytesOf(const QLineEdit *edit) { return korvo::fromQString(edit->text()); }
 
 // One key press with its text, as the keyboard would send it.
 void press(QWidget *widget, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -59,7 +61,7 @@ template <typename F> void whenModal(F f)
 class WindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Tfthaitext> w;
+    std::unique_ptr<korvo::Tfthaitext> w;
     QLineEdit *line = nullptr;
 
     void ctrl(Qt::Key key) { QTest::keyClick(line, key, Qt::ControlModifier); }
@@ -75,10 +77,10 @@ private slots:
     void init()
     {
         QGuiApplication::clipboard()->clear();
-        w = std::make_unique<Tfthaitext>();
+        w = std::make_unique<korvo::Tfthaitext>();
         w->showCentred();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        line = w->buffer;
+        line = editLine(w.get());
         QCOMPARE(QApplication::focusWidget(), line);
     }
 
@@ -86,20 +88,19 @@ private slots:
 
     void startsWithThaiInputOffAndBothKeyboardsShown()
     {
-        QVERIFY(!w->KeyboardOn);
-        QVERIFY(showsIcon(*w, w->abcicon));
-        QVERIFY(w->Thaikeyboard->isChecked());
-        QVERIFY(!w->StandardKbd->isChecked());
+        QVERIFY(!w->session().keyboardOn());
+        QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcicon.xpm"))));
+        QVERIFY(item(w.get(), "Thaikeyboard")->isChecked());
+        QVERIFY(!item(w.get(), "StandardKbd")->isChecked());
         QVERIFY(line->text().isEmpty());
-        QCOMPARE(w->PendingLetter, 0);
-        QCOMPARE(w->CandidateIndex, 0);
+        QCOMPARE(w->session().pendingLetter(), 0);
+        QCOMPARE(w->session().candidateIndex(), 0);
 
-        QCOMPARE(w->Panel1->height(), 52);
-        QCOMPARE(w->ToolBar2->height(), 92);
-        QCOMPARE(w->EditTop, 52 + 92);
-        QCOMPARE(line->y(), w->EditTop);
+        QCOMPARE(child<QFrame>(w.get(), "Panel1")->height(), 52);
+        QCOMPARE(child(w.get(), "ToolBar2")->height(), 92);
+        QCOMPARE(line->y(), 52 + 92);
         QCOMPARE(line->width(), 527);
-        QCOMPARE(w->centralWidget()->size(), QSize(527, line->height() + w->EditTop));
+        QCOMPARE(w->centralWidget()->size(), QSize(527, line->height() + line->y()));
         QCOMPARE(line->height(), line->fontMetrics().height() + 8);
         QCOMPARE(line->font().pixelSize(), 35);
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -108,28 +109,28 @@ private slots:
 
     void menuBarHasItsItemsInOrderWithGermanShortcutNames()
     {
-        const QList<QAction *> items = w->MainMenu->actions();
+        const QList<QAction *> items = w->menuBar()->actions();
         QCOMPARE(items.size(), 24);
         QStringList captions;
         for (QAction *item : items)
             if (!item->text().isEmpty())
                 captions << item->text();
         QCOMPARE(captions, QStringList({"E&xit", "&Edit", "&Virtual kbd", "&Keyboard F2", "&Options", "&About..."}));
-        QCOMPARE(items.at(23), w->about);
+        QCOMPARE(items.at(23), item(w.get(), "about"));
         for (int blank : {1, 3, 5, 7})
             QVERIFY(items.at(blank)->text().isEmpty());
         for (int blank = 9; blank < 23; ++blank)
             QVERIFY(items.at(blank)->text().isEmpty());
         // Everything fits on the bar; About... stands towards its right end.
-        const QRect aboutItem = w->MainMenu->actionGeometry(w->about);
-        QVERIFY(aboutItem.right() < w->MainMenu->width());
-        QVERIFY(aboutItem.left() > w->MainMenu->width() / 2);
+        const QRect aboutItem = w->menuBar()->actionGeometry(item(w.get(), "about"));
+        QVERIFY(aboutItem.right() < w->menuBar()->width());
+        QVERIFY(aboutItem.left() > w->menuBar()->width() / 2);
 
-        QCOMPARE(w->Cutsel->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Strg+X"));
-        QCOMPARE(w->Thaikeyboard->text(), QStringLiteral("&Thai keyboard "));
-        QCOMPARE(w->StandardKbd->text(), QStringLiteral("Thai on &Standard Kbd."));
-        QVERIFY(w->N4->isSeparator());
-        QVERIFY(!w->keyboard->isCheckable());
+        QCOMPARE(item(w.get(), "Cutsel")->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Strg+X"));
+        QCOMPARE(item(w.get(), "Thaikeyboard")->text(), QStringLiteral("&Thai keyboard "));
+        QCOMPARE(item(w.get(), "StandardKbd")->text(), QStringLiteral("Thai on &Standard Kbd."));
+        QVERIFY(item(w.get(), "N4")->isSeparator());
+        QVERIFY(!item(w.get(), "keyboard")->isCheckable());
     }
 
     void copyAndCutNeedASelectionAndTypeNothing()
@@ -138,17 +139,17 @@ private slots:
         line->setCursorPosition(1);
         ctrl(Qt::Key_C);
         ctrl(Qt::Key_X);
-        QVERIFY(!korvo::clipboard::offersText());
+        QVERIFY(!korvo::Clipboard::offersText());
         QCOMPARE(bytesOf(line), "\xA1\xA2");
-        QVERIFY(!w->Copysel->isEnabled());
-        QVERIFY(!w->Cutsel->isEnabled());
+        QVERIFY(!item(w.get(), "Copysel")->isEnabled());
+        QVERIFY(!item(w.get(), "Cutsel")->isEnabled());
     }
 
     void selectAllWorksWhileCopyIsDisabledAndCopyGivesBothForms()
     {
         press(line, thai("\xA1\xD4\xE8") + "a");
         w->editoptClick();
-        QVERIFY(!w->Copysel->isEnabled());
+        QVERIFY(!item(w.get(), "Copysel")->isEnabled());
         ctrl(Qt::Key_A);
         QCOMPARE(line->selectedText(), line->text());
         ctrl(Qt::Key_C);
@@ -166,7 +167,7 @@ private slots:
         press(line, "ab");
         ctrl(Qt::Key_V);
         QCOMPARE(line->text(), QStringLiteral("ab"));
-        QVERIFY(!w->Pastesel->isEnabled());
+        QVERIFY(!item(w.get(), "Pastesel")->isEnabled());
     }
 
     void pastePrefersTheTis620FormAndNeverComposes()
@@ -217,42 +218,42 @@ private slots:
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClick(line, Qt::Key_F4);
         QVERIFY(line->text().isEmpty());
-        QSignalSpy exit(w->exitsel, &QAction::triggered);
+        QSignalSpy exit(item(w.get(), "exitsel"), &QAction::triggered);
         ctrl(Qt::Key_F);
         QCOMPARE(exit.count(), 1);
         QVERIFY(line->text().isEmpty());
 
         // A disabled item's shortcut does nothing at all: it would otherwise
         // commit the pending candidate.
-        w->StandardKbd->trigger();
-        QVERIFY(w->KeyboardOn);   // from the F2 above
+        item(w.get(), "StandardKbd")->trigger();
+        QVERIFY(w->session().keyboardOn());   // from the F2 above
         QTest::keyClick(line, Qt::Key_K);
         ctrl(Qt::Key_V);
-        QVERIFY(!w->Pastesel->isEnabled());
+        QVERIFY(!item(w.get(), "Pastesel")->isEnabled());
         QCOMPARE(bytesOf(line), "--\xA4--");
-        QCOMPARE(w->PendingLetter, 'K');
+        QCOMPARE(w->session().pendingLetter(), 'K');
     }
 
     void f2AndTheOptionsItemsSetTheModeAndIcon()
     {
         QTest::keyClick(line, Qt::Key_F2);
-        QVERIFY(w->KeyboardOn);
-        QVERIFY(showsIcon(*w, w->thaiicon));
+        QVERIFY(w->session().keyboardOn());
+        QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/thaiicon.xpm"))));
         QTest::keyClick(line, Qt::Key_F2);
-        QVERIFY(!w->KeyboardOn);
-        QVERIFY(showsIcon(*w, w->abcicon));
+        QVERIFY(!w->session().keyboardOn());
+        QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcicon.xpm"))));
 
-        w->StandardKbd->trigger();
-        QVERIFY(w->StandardKbd->isChecked());
-        QVERIFY(!w->Thaikeyboard->isChecked());
-        QVERIFY(showsIcon(*w, w->abcicon));
+        item(w.get(), "StandardKbd")->trigger();
+        QVERIFY(item(w.get(), "StandardKbd")->isChecked());
+        QVERIFY(!item(w.get(), "Thaikeyboard")->isChecked());
+        QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcicon.xpm"))));
         QTest::keyClick(line, Qt::Key_F2);
-        QVERIFY(showsIcon(*w, w->abcthaiicon));
+        QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcthaiicon.xpm"))));
 
-        w->Thaikeyboard->trigger();
-        QVERIFY(w->Thaikeyboard->isChecked());
-        QVERIFY(!w->StandardKbd->isChecked());
-        QVERIFY(showsIcon(*w, w->thaiicon));
+        item(w.get(), "Thaikeyboard")->trigger();
+        QVERIFY(item(w.get(), "Thaikeyboard")->isChecked());
+        QVERIFY(!item(w.get(), "StandardKbd")->isChecked());
+        QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/thaiicon.xpm"))));
     }
 
     void keysGoThroughThePipelineInEachMode()
@@ -270,26 +271,26 @@ private slots:
         QCOMPARE(bytesOf(line), "\xA1\xE9");
 
         line->clear();
-        w->StandardKbd->trigger();
+        item(w.get(), "StandardKbd")->trigger();
         QTest::keyClicks(line, "kk");
         QCOMPARE(bytesOf(line), "--\xA2--");
         QCOMPARE(line->selectedText(), line->text());
-        QCOMPARE(w->PendingLetter, 'K');
+        QCOMPARE(w->session().pendingLetter(), 'K');
         QTest::keyClick(line, Qt::Key_Space);
         QCOMPARE(bytesOf(line), "\xA2");
-        QCOMPARE(w->PendingLetter, 0);
+        QCOMPARE(w->session().pendingLetter(), 0);
     }
 
     void modeChangesKeepThePreviewAndClearThePhoneticState()
     {
-        w->StandardKbd->trigger();
+        item(w.get(), "StandardKbd")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClick(line, Qt::Key_K);
         QTest::keyClick(line, Qt::Key_F2);
         QCOMPARE(bytesOf(line), "--\xA4--");
         QCOMPARE(line->selectionLength(), 5);
-        QCOMPARE(w->PendingLetter, 0);
-        QCOMPARE(w->CandidateIndex, 0);
+        QCOMPARE(w->session().pendingLetter(), 0);
+        QCOMPARE(w->session().candidateIndex(), 0);
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClick(line, Qt::Key_Space);   // deletes the old preview, commits nothing
         QCOMPARE(bytesOf(line), " ");
@@ -312,13 +313,13 @@ private slots:
     void replaceIsAllOrNothingAtTheLengthLimit()
     {
         line->setMaxLength(3);
-        w->StandardKbd->trigger();
+        item(w.get(), "StandardKbd")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClicks(line, "b");
         QTest::keyClick(line, Qt::Key_K);   // the preview needs five characters
         QCOMPARE(bytesOf(line), "\xBA");
         QCOMPARE(line->selectionLength(), 0);
-        QCOMPARE(w->PendingLetter, 0);
+        QCOMPARE(w->session().pendingLetter(), 0);
     }
 
     void fontCancelChangesNothingAndOkMakesSilverText()
@@ -331,7 +332,7 @@ private slots:
         QCOMPARE(w->geometry(), geometry);
 
         whenModal([](QWidget *dialog) {
-            auto *fonts = static_cast<TFontDialog *>(dialog);
+            auto *fonts = static_cast<korvo::TFontDialog *>(dialog);
             QFont big = fonts->chooser()->currentFont();
             big.setPointSize(40);
             fonts->chooser()->setCurrentFont(big);
@@ -346,7 +347,7 @@ private slots:
 
         // The dialog opens with what it last confirmed.
         whenModal([](QWidget *dialog) {
-            auto *fonts = static_cast<TFontDialog *>(dialog);
+            auto *fonts = static_cast<korvo::TFontDialog *>(dialog);
             QCOMPARE(fonts->chooser()->currentFont().pointSize(), 40);
             fonts->colourBox()->setCurrentIndex(fonts->colourBox()->findText(QStringLiteral("Navy")));
             fonts->accept();
@@ -363,31 +364,31 @@ private slots:
             safety.setSingleShot(true);
             connect(&safety, &QTimer::timeout, this, [this, &stuck] {
                 stuck = true;
-                w->FontDialog1->reject();
+                child<korvo::TFontDialog>(w.get(), "FontDialog1")->reject();
             });
             whenModal([key, &safety](QWidget *dialog) {
-                auto *family = static_cast<TFontDialog *>(dialog)->chooser()->findChild<QLineEdit *>();
+                auto *family = static_cast<korvo::TFontDialog *>(dialog)->chooser()->findChild<QLineEdit *>();
                 QVERIFY(family);
                 safety.start(2000);
                 QTest::keyClick(family, key);
             });
             w->fontoptClick();
             QVERIFY(!stuck);
-            QVERIFY(w->FontDialog1->chooser()->isVisibleTo(w->FontDialog1));
+            QVERIFY(child<korvo::TFontDialog>(w.get(), "FontDialog1")->chooser()->isVisibleTo(child<korvo::TFontDialog>(w.get(), "FontDialog1")));
         }
     }
 
     void fontPresetIsAThaiFixedFaceAt16Pixels()
     {
-        const QFont preset = w->FontDialog1->font();
+        const QFont preset = child<korvo::TFontDialog>(w.get(), "FontDialog1")->chosenFont();
         QCOMPARE(QFontInfo(preset).pixelSize(), 16);
         QCOMPARE(preset.family(), QStringLiteral("Tlwg Typo"));
-        QCOMPARE(w->FontDialog1->colour(), QColor(192, 192, 192));
+        QCOMPARE(child<korvo::TFontDialog>(w.get(), "FontDialog1")->colour(), QColor(192, 192, 192));
     }
 
     void aboutBoxShowsOnTopAtStartThenModally()
     {
-        Tfabout box(w.get());
+        korvo::Tfabout box(w.get());
         w->setAboutBox(&box);
         QVERIFY(box.isVisible());
         QVERIFY(!box.isModal());
@@ -405,11 +406,11 @@ private slots:
         const QPoint place = box.pos();
         bool wasModal = false;
         whenModal([&wasModal](QWidget *dialog) {
-            auto *about = static_cast<Tfabout *>(dialog);
+            auto *about = static_cast<korvo::Tfabout *>(dialog);
             wasModal = about->isModal();
             about->Okbtn->click();
         });
-        w->about->trigger();
+        item(w.get(), "about")->trigger();
         QVERIFY(wasModal);
         QVERIFY(!box.isVisible());
         QCOMPARE(box.pos(), place);

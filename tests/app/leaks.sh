@@ -5,6 +5,10 @@
 set -euo pipefail
 session=$1
 sources=$2
+if ! command -v valgrind >/dev/null; then
+  echo "skipped: no valgrind"
+  exit 77
+fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
@@ -14,7 +18,7 @@ QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --leak-check=full --show-leak
 # A loss record runs from its "definitely lost" line to the next blank line.
 ours=$(awk -v src="$sources/src/" '
   /definitely lost in loss record/ { record = $0 "\n"; inside = 1; next }
-  inside && /^==[0-9]+== *$/ { if (record ~ src) printf "%s\n", record; inside = 0; next }
+  inside && /^==[0-9]+== *$/ { if (index(record, src) > 0) printf "%s\n", record; inside = 0; next }
   inside { record = record $0 "\n" }
 ' "$log")
 grep -E 'definitely lost:' "$log" || true

@@ -10,22 +10,11 @@
 namespace korvo::test {
 namespace {
 
-bool invariantsHold(const PhoneticState &s)
-{
-    if ((s.candidateIndex == 0) != (s.pendingLetter == 0))
-        return false;
-    if (s.pendingLetter == 0)
-        return true;
-    if (!PhoneticLetters.contains(s.pendingLetter) || ImmediateLetters.contains(s.pendingLetter))
-        return false;
-    return s.candidateIndex <= PhoneticSlots
-           && phoneticRow(s.pendingLetter)[s.candidateIndex - 1] != EmptySlot;
-}
-
 // Mostly letters and Thai marks, so that cycles and clusters get built.
 Byte randomKey(std::mt19937 &rng)
 {
-    static const std::string common = "aAbBgGkKmMqQtTzZiIlLxXvVwW -3" "\x1B\x08\xA1\xA2\xD0\xD2\xD3\xD4\xE8\xE9\xEC\xA0";
+    static const std::string common = str("aAbBgGkKmMqQtTzZiIlLxXvVwW -3", Escape, Backspace, KoKai, KhoKhai, SaraA,
+                                          SaraAa, SaraAm, SaraI, MaiEk, MaiTho, Thanthakhat, EmptySlot);
     if (rng() % 4 == 0)
         return Byte(rng() % 256);
     return Byte(common[rng() % common.size()]);
@@ -35,8 +24,7 @@ TEST(Property, RandomSessionKeepsThePhoneticInvariantsAndNeverInsertsTheEmptySlo
 {
     std::mt19937 rng(20261218);
     MemoryEditLine line;
-    InputMode mode{};
-    PhoneticState phonetic;
+    InputSession session;
 
     for (int step = 0; step < 200000; ++step) {
         const unsigned action = rng() % 20;
@@ -47,20 +35,20 @@ TEST(Property, RandomSessionKeepsThePhoneticInvariantsAndNeverInsertsTheEmptySlo
             line.setSelStart(int(rng() % unsigned(length + 1)));
             line.setSelLength(int(rng() % 6));
         } else if (action == 2) {
-            mode.keyboardOn = !mode.keyboardOn;   // as the window's F2
-            phonetic.reset();
+            session.toggleThaiInput();
         } else if (action == 3) {
-            mode.phonetic = rng() % 2;            // as the Options items
-            if (mode.phonetic)
-                phonetic.reset();
+            if (rng() % 2)
+                session.choosePhonetic();
+            else
+                session.chooseKeyMap();
         } else if (length > 400) {
             line = MemoryEditLine();
         } else {
             const std::string before = line.text();
             const Byte key = randomKey(rng);
-            keystrokePipeline(line, mode, phonetic, key);
+            session.type(line, key);
             const std::string after = line.text();
-            ASSERT_TRUE(invariantsHold(phonetic)) << "step " << step;
+            ASSERT_TRUE(session.phonetic().wellFormed()) << "step " << step;
             ASSERT_LE(std::count(after.begin(), after.end(), char(EmptySlot)),
                       std::count(before.begin(), before.end(), char(EmptySlot)))
                 << "step " << step;

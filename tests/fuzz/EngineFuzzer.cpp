@@ -1,7 +1,8 @@
 // Drives the engine with any sequence of keys, caret moves, selections, mode
 // switches and pastes on the in-memory line, and checks after every key that
 // the pipeline kept its promises.
-#include "Pipeline.h"
+#include "InputSession.h"
+#include "MemoryEditLine.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -20,17 +21,6 @@ void check(bool ok)
 }
 
 bool isMark(char c) { return CombiningMarks.contains(Byte(c)); }
-
-bool invariantsHold(const PhoneticState &s)
-{
-    if ((s.candidateIndex == 0) != (s.pendingLetter == 0))
-        return false;
-    if (s.pendingLetter == 0)
-        return true;
-    return PhoneticLetters.contains(s.pendingLetter) && !ImmediateLetters.contains(s.pendingLetter)
-           && s.candidateIndex >= 1 && s.candidateIndex <= PhoneticSlots
-           && phoneticRow(s.pendingLetter)[s.candidateIndex - 1] != EmptySlot;
-}
 
 // A composition rewrites one cluster: what changed, and the base before it,
 // is one base followed by marks only, and the line grew by one at most.
@@ -64,8 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const int maxLength = data[0] < 128 ? MemoryEditLine::Unlimited : 8 + (data[0] - 128);
     MemoryEditLine line({}, 0, 0, maxLength);
-    InputMode mode{};
-    PhoneticState phonetic;
+    InputSession session;
 
     std::size_t i = 1;
     auto next = [&]() -> Byte { return i < size ? data[i++] : 0; };
@@ -82,15 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
         case 6: {
             const Byte m = next();
-            if (bool(m & 1) != mode.keyboardOn)
-                phonetic.reset();   // the Keyboard command
-            mode.keyboardOn = m & 1;
-            if (m & 2) {
-                phonetic.reset();   // choosing phonetic input
-                mode.phonetic = true;
-            } else if (m & 4) {
-                mode.phonetic = false;
-            }
+            if (bool(m & 1) != session.keyboardOn())
+                session.toggleThaiInput();
+            if (m & 2)
+                session.choosePhonetic();
+            else if (m & 4)
+                session.chooseKeyMap();
             break;
         }
         case 7: {
@@ -104,10 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         default: {
             const Byte key = next();
             const std::string before = line.text();
-            keystrokePipeline(line, mode, phonetic, key);
+            const InputMode mode = session.mode();
+            session.type(line, key);
             const std::string after = line.text();
 
-            check(invariantsHold(phonetic));
+            check(session.phonetic().wellFormed());
             check(std::count(after.begin(), after.end(), char(EmptySlot))
                   <= std::count(before.begin(), before.end(), char(EmptySlot)));
             check(after.size() <= before.size() + 5);

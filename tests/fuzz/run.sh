@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the engine's fuzzer with clang and runs it.
-#   tests/fuzz/run.sh BUILD_DIR [short|long]
+#   tests/fuzz/run.sh BUILD_DIR [short|long] [CLANGXX]
 # short: a million executions, then every committed regression input (ctest);
 # long: an hour, adding what it finds to BUILD_DIR/fuzz-corpus.
 set -euo pipefail
@@ -8,10 +8,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$(cd "$1" && pwd)
 length=${2:-short}
+clangxx=${3:-$(command -v clang++ || command -v clang++-14 || true)}
+if [ -z "$clangxx" ] || [ ! -x "$clangxx" ]; then
+  echo "skipped: no clang++ with libFuzzer"
+  exit 77
+fi
 
 fuzzer="$build/engine_fuzzer"
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$root/src/engine" "$root"/src/engine/*.cpp "$here/EngineFuzzer.cpp" -o "$fuzzer"
+"$clangxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+  -I"$root/src/engine" -I"$root/tests/common" "$root"/src/engine/*.cpp "$here/EngineFuzzer.cpp" -o "$fuzzer"
 
 corpus="$build/fuzz-corpus"
 mkdir -p "$corpus"

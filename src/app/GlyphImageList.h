@@ -5,11 +5,10 @@
 #include <QList>
 #include <QPixmap>
 
+namespace korvo {
+
 class GlyphImageList {
 public:
-    static constexpr int CellWidth = 12;
-    static constexpr int CellHeight = 16;
-
     // Appends the cells of a strip, cut from the left; its white pixels are
     // transparent, so only the black ones are drawn on a button face.
     void addMasked(const QImage &strip);
@@ -21,3 +20,5 @@ public:
 private:
     QList<QPixmap> cells_;
 };
+
+} // namespace korvo

@@ -1,6 +1,7 @@
-#include "BufferAdapter.h"
+#include "BufferEvents.h"
 
 #include "Clipboard.h"
+#include "InputSession.h"
 #include "Tis620.h"
 
 #include <QAction>
@@ -12,63 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include <algorithm>
-#include <memory>
-
 namespace korvo {
-
-using clipboard::fromQString;
-using clipboard::toQString;
-
-int QtEditLine::selStart() const
-{
-    return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
-}
-
-int QtEditLine::selLength() const { return edit_->hasSelectedText() ? edit_->selectionLength() : 0; }
-
-void QtEditLine::setSelStart(int p) { edit_->setCursorPosition(p); }
-
-void QtEditLine::setSelLength(int n)
-{
-    const int start = selStart();
-    n = std::clamp(n, 0, int(edit_->text().size()) - start);
-    if (n == 0)
-        edit_->setCursorPosition(start);
-    else
-        edit_->setSelection(start, n);
-}
-
-std::string QtEditLine::selText() const { return fromQString(edit_->selectedText()); }
-
-bool QtEditLine::replaceSelection(std::string_view s)
-{
-    QString text = edit_->text();
-    const int start = selStart();
-    const int length = selLength();
-    if (text.size() - length + qsizetype(s.size()) > edit_->maxLength())
-        return false;
-    text.replace(start, length, toQString(s));
-    edit_->setText(text);
-    edit_->setCursorPosition(start + int(s.size()));
-    return true;
-}
-
-void QtEditLine::deleteSelection()
-{
-    const int length = selLength();
-    if (length == 0)
-        return;
-    const int start = selStart();
-    edit_->setText(edit_->text().remove(start, length));
-    edit_->setCursorPosition(start);
-}
-
-const std::string &QtEditLine::text() const
-{
-    text_ = fromQString(edit_->text());
-    return text_;
-}
 
 std::optional<Byte> characterOf(const QKeyEvent &event)
 {
@@ -78,12 +23,13 @@ std::optional<Byte> characterOf(const QKeyEvent &event)
     return tis620::fromUnicode(text.at(0).unicode());
 }
 
-BufferEvents::BufferEvents(QLineEdit *edit, BufferHandlers handlers)
-    : QObject(edit), edit_(edit), handlers_(std::move(handlers))
+BufferEvents::BufferEvents(QLineEdit *edit, InputSession &session, const Clipboard &clipboard, MenuShortcuts menu)
+    : QObject(edit), edit_(edit), line_(edit), session_(session), clipboard_(clipboard), menu_(std::move(menu))
 {
     edit_->installEventFilter(this);
     edit_->setAcceptDrops(false);   // a drop would bypass the table
     edit_->setDragEnabled(false);
+    connect(edit_, &QLineEdit::textEdited, this, &BufferEvents::lineEdited);
     fitHeight();
 }
 
@@ -94,8 +40,8 @@ bool BufferEvents::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (QAction *item = handlers_.menuShortcut(*key)) {
-            handlers_.beforeShortcut(item);
+        if (QAction *item = menu_.find(*key)) {
+            menu_.before(item);
             key->ignore();   // leaves the key to the shortcut map
             return true;
         }
@@ -109,11 +55,7 @@ bool BufferEvents::eventFilter(QObject *watched, QEvent *event)
         contextMenu(static_cast<QContextMenuEvent *>(event));
         return true;
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton) {
-            pasteSelection();
-            return true;
-        }
-        return false;
+        return clipboard_.middleClick(*static_cast<QMouseEvent *>(event));
     case QEvent::FontChange:
         fitHeight();
         return false;
@@ -122,24 +64,37 @@ bool BufferEvents::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
+Byte BufferEvents::type(Byte key)
+{
+    const int writes = line_.writes();
+    key = session_.type(line_, key);
+    // Each write of the pipeline restarts the line edit's history at the line
+    // it leaves; remember whether that line shows a preview.
+    if (session_.showsPreview())
+        previewInHistory_ = true;
+    else if (line_.writes() != writes)
+        previewInHistory_ = false;
+    return key;
+}
+
 bool BufferEvents::keyPress(QKeyEvent *event)
 {
     // A menu shortcut never reaches the line, even when its item is disabled.
-    if (handlers_.menuShortcut(*event))
+    if (menu_.find(*event))
         return true;
 
     // The line edit's own clipboard keys (Shift+Insert and the like) take the
     // same path as the menu's commands.
     if (event->matches(QKeySequence::Paste)) {
-        handlers_.paste();
+        clipboard_.paste();
         return true;
     }
     if (event->matches(QKeySequence::Copy)) {
-        handlers_.copy();
+        clipboard_.copy();
         return true;
     }
     if (event->matches(QKeySequence::Cut)) {
-        handlers_.cut();
+        clipboard_.cut();
         return true;
     }
 
@@ -149,8 +104,7 @@ bool BufferEvents::keyPress(QKeyEvent *event)
         return !event->text().isEmpty() && event->key() != Qt::Key_Delete;
     }
 
-    Byte key = *character;
-    handlers_.keyPress(key);
+    const Byte key = type(*character);
     if (key == *character)
         return false;   // the line edit handles the original key
     if (key != 0)
@@ -159,37 +113,53 @@ bool BufferEvents::keyPress(QKeyEvent *event)
 }
 
 // Text from an input method goes through the pipeline one character at a
-// time; a preedit string is left to the line edit.
+// time, in place of the range it replaces; a preedit string is left to the
+// line edit.
 bool BufferEvents::inputMethod(QInputMethodEvent *event)
 {
     const QString commit = event->commitString();
-    if (commit.isEmpty())
+    if (commit.isEmpty() && event->replacementLength() == 0)
         return false;
+    if (event->replacementLength() > 0) {
+        line_.setSelStart(edit_->cursorPosition() + event->replacementStart());
+        line_.setSelLength(event->replacementLength());
+        line_.deleteSelection();
+    }
     for (const char32_t cp : commit.toUcs4()) {
-        const std::optional<Byte> character = tis620::fromUnicode(cp);
-        if (!character)
-            continue;
-        Byte key = *character;
-        handlers_.keyPress(key);
-        if (key != 0)
-            handOn(key);
+        if (const std::optional<Byte> character = tis620::fromUnicode(cp))
+            if (const Byte key = type(*character))
+                handOn(key);
     }
     QInputMethodEvent preedit(event->preeditString(), event->attributes());
-    forwarding_ = true;
-    QCoreApplication::sendEvent(edit_, &preedit);
-    forwarding_ = false;
+    forward(&preedit);
     return true;
+}
+
+void BufferEvents::forward(QEvent *event)
+{
+    forwarding_ = true;
+    QCoreApplication::sendEvent(edit_, event);
+    forwarding_ = false;
 }
 
 // A key that the pipeline handed back goes to the line edit as if typed.
 void BufferEvents::handOn(Byte key)
 {
-    const bool ascii = key >= 0x20 && key < 0x7F;
+    const bool ascii = key >= Space && key < Delete;
     const int code = ascii ? int(QChar(key).toUpper().unicode()) : int(Qt::Key_unknown);
     QKeyEvent typed(QEvent::KeyPress, code, Qt::NoModifier, QString(QChar(tis620::toUnicode(key))));
-    forwarding_ = true;
-    QCoreApplication::sendEvent(edit_, &typed);
-    forwarding_ = false;
+    forward(&typed);
+}
+
+// An edit by the line edit itself would be undone back to the line that its
+// history starts at; when that shows a preview, the history restarts here, so
+// that an undo never brings a preview back.
+void BufferEvents::lineEdited()
+{
+    if (!previewInHistory_)
+        return;
+    previewInHistory_ = false;
+    line_.restartHistory();
 }
 
 // The line edit's menu, in the toolkit's own words, with its clipboard
@@ -210,22 +180,14 @@ void BufferEvents::contextMenu(QContextMenuEvent *event)
     add("edit-undo", "&Undo", QKeySequence::Undo, edit_->isUndoAvailable(), [this] { edit_->undo(); });
     add("edit-redo", "&Redo", QKeySequence::Redo, edit_->isRedoAvailable(), [this] { edit_->redo(); });
     menu.addSeparator();
-    add("edit-cut", "Cu&t", QKeySequence::Cut, selected, handlers_.cut);
-    add("edit-copy", "&Copy", QKeySequence::Copy, selected, handlers_.copy);
-    add("edit-paste", "&Paste", QKeySequence::Paste, clipboard::offersText(), handlers_.paste);
+    add("edit-cut", "Cu&t", QKeySequence::Cut, selected, [this] { clipboard_.cut(); });
+    add("edit-copy", "&Copy", QKeySequence::Copy, selected, [this] { clipboard_.copy(); });
+    add("edit-paste", "&Paste", QKeySequence::Paste, Clipboard::offersText(), [this] { clipboard_.paste(); });
     add("edit-delete", "Delete", QKeySequence::UnknownKey, selected, [this] { edit_->del(); });
     menu.addSeparator();
-    add("select-all", "Select All", QKeySequence::SelectAll, !edit_->text().isEmpty(), [this] { edit_->selectAll(); });
+    add("select-all", "Select All", QKeySequence::SelectAll, !edit_->text().isEmpty(),
+        [this] { edit_->selectAll(); });
     menu.exec(event->globalPos());
-}
-
-// The X selection's middle-click paste, converted like any other.
-void BufferEvents::pasteSelection()
-{
-    if (edit_->isReadOnly() || !clipboard::offersText(QClipboard::Selection))
-        return;
-    edit_->deselect();
-    edit_->insert(toQString(clipboard::bytes(QClipboard::Selection)));
 }
 
 // The line is as high as its font's line plus eight pixels of frame.

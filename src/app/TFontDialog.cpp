@@ -1,4 +1,4 @@
-#include "FontDialog.h"
+#include "TFontDialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace korvo {
 namespace {
 
 struct NamedColour {
@@ -42,7 +43,7 @@ constexpr NamedColour StandardColours[] = {
 // and swallow Enter. Both belong to the whole dialog.
 class KeysToParent final : public QObject {
 public:
-    KeysToParent(QDialog *parent) : QObject(parent), dialog_(parent) {}
+    explicit KeysToParent(QDialog *parent) : QObject(parent), dialog_(parent) {}
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() != QEvent::KeyPress)
@@ -141,3 +142,5 @@ bool TFontDialog::Execute()
     colour_ = colourBox_->currentData().value<QColor>();
     return true;
 }
+
+} // namespace korvo

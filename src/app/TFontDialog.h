@@ -9,16 +9,18 @@
 class QComboBox;
 class QFontDialog;
 
+namespace korvo {
+
 class TFontDialog final : public QDialog {
     Q_OBJECT
 public:
     TFontDialog(const QFont &font, const QColor &colour, QWidget *parent = nullptr);
 
     // Opens modally with the font and colour last confirmed; true when the
-    // user confirms, and then font() and colour() are the new choice.
+    // user confirms, and then chosenFont() and colour() are the new choice.
     bool Execute();
 
-    QFont font() const { return font_; }
+    QFont chosenFont() const { return font_; }
     QColor colour() const { return colour_; }
 
     // The parts, for tests; made on the first Execute.
@@ -34,3 +36,5 @@ private:
     QFont font_;
     QColor colour_;
 };
+
+} // namespace korvo

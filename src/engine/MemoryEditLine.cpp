@@ -1,6 +1,7 @@
-#include "EditLine.h"
+#include "MemoryEditLine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace korvo {
 

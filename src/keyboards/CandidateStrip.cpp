@@ -1,8 +1,22 @@
 #include "CandidateStrip.h"
 
-namespace korvo {
+#include <algorithm>
+#include <cassert>
 
-CandidateStrip candidateStrip(Byte letter, int labelX)
+namespace korvo {
+namespace {
+
+// The x position of the label of a letter of the strip.
+int labelXOf(Byte letter)
+{
+    const auto *at = std::find(StripLetters.begin(), StripLetters.end(), letter);
+    assert(at != StripLetters.end());
+    return letterLabelX(int(at - StripLetters.begin()));
+}
+
+} // namespace
+
+CandidateStrip candidateStrip(Byte letter)
 {
     CandidateStrip strip;
     const PhoneticRow &row = phoneticRow(letter);
@@ -21,7 +35,7 @@ CandidateStrip candidateStrip(Byte letter, int labelX)
     switch (letter) {
     case 'T': strip.spacerWidth = labelXOf('R'); break;
     case 'X': case 'Z': strip.spacerWidth = labelXOf('T'); break;
-    default: strip.spacerWidth = labelX; break;
+    default: strip.spacerWidth = labelXOf(letter); break;
     }
     return strip;
 }

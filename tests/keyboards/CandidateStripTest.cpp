@@ -27,23 +27,23 @@ TEST(CandidateStrip, EveryLetterShowsItsFilledSlotsUnderItsLabel)
         SCOPED_TRACE(r.letter);
         EXPECT_EQ(StripLetters[i], r.letter);
         EXPECT_EQ(letterLabelX(int(i)), r.labelX);
-        const CandidateStrip strip = candidateStrip(Byte(r.letter), r.labelX);
+        const CandidateStrip strip = candidateStrip(Byte(r.letter));
         EXPECT_EQ(strip.spacerWidth, r.spacer);
         EXPECT_EQ(strip.shown, r.candidates);
-        EXPECT_EQ(strip.firstButtonX(), r.firstAt);
-        EXPECT_EQ(strip.rowEnd(), r.rowEnd);
-        EXPECT_LE(strip.rowEnd(), 527);
+        EXPECT_EQ(CandidateStripLeft + strip.buttonX(0), r.firstAt);
+        EXPECT_EQ(CandidateStripLeft + strip.buttonX(strip.shown), r.rowEnd);
+        EXPECT_LE(CandidateStripLeft + strip.buttonX(strip.shown), LetterPanelWidth);
     }
 }
 
 TEST(CandidateStrip, ButtonsCarryTheCellsOfTheRowBlankBeyondIt)
 {
-    const CandidateStrip b = candidateStrip('B', letterLabelX(1));
-    EXPECT_EQ(b.cells[0], 0xBA - 0xA0);
+    const CandidateStrip b = candidateStrip('B');
+    EXPECT_EQ(b.cells[0], BoBaimai - EmptySlot);
     for (int slot = 1; slot < PhoneticSlots; ++slot)
         EXPECT_EQ(b.cells[slot], 0);
-    const CandidateStrip t = candidateStrip('T', letterLabelX(18));
-    EXPECT_EQ(t.cells[7], 0xB1 - 0xA0);
+    const CandidateStrip t = candidateStrip('T');
+    EXPECT_EQ(t.cells[7], ThoNangmontho - EmptySlot);
 }
 
 } // namespace

@@ -1,0 +1,142 @@
+#include "MenuBar.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
+
+namespace korvo {
+namespace {
+
+constexpr int BlankItemsBetween = 1;
+constexpr int BlankItemsBeforeAbout = 14;
+
+// A menu bar item with an empty caption is a narrow empty space, as a
+// classic desktop draws one, so that About... stays on the bar: items sit
+// side by side without gaps, each captioned one padded instead.
+class BlankItemStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    static constexpr int BlankWidth = 6;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        return metric == PM_MenuBarItemSpacing ? 0 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override
+    {
+        QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_MenuBarItem) {
+            const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+            if (item && item->text.isEmpty())
+                result.setWidth(BlankWidth);
+            else
+                result.rwidth() += QProxyStyle::pixelMetric(PM_MenuBarItemSpacing, option, widget);
+        }
+        return result;
+    }
+};
+
+// The items of an exclusive choice drawn with check marks, as independent
+// items are, rather than as radio buttons.
+class CheckMarkStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+            element == CE_MenuItem && item && item->checkType == QStyleOptionMenuItem::Exclusive) {
+            QStyleOptionMenuItem checkable(*item);
+            checkable.checkType = QStyleOptionMenuItem::NonExclusive;
+            QProxyStyle::drawControl(element, &checkable, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// An item of the bar or of a drop-down.
+QAction *item(QWidget *menu, const char *name, const QString &caption, const QKeySequence &shortcut = {})
+{
+    auto *action = new QAction(caption, menu);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    menu->addAction(action);
+    return action;
+}
+
+QMenu *dropDown(QMenuBar *bar, const char *name, const QString &caption)
+{
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+} // namespace
+
+MenuBar::MenuBar(QWidget *parent) : QMenuBar(parent)
+{
+    setObjectName(QStringLiteral("MainMenu"));
+    setFont(QApplication::font("QMenuBar"));
+    auto *style = new BlankItemStyle;
+    style->setParent(this);
+    setStyle(style);
+    setCursor(Qt::ArrowCursor);
+    auto blanks = [this](int count) {
+        for (int i = 0; i < count; ++i)
+            addAction(QString());
+    };
+
+    exitsel = item(this, "exitsel", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    blanks(BlankItemsBetween);
+
+    editopt = dropDown(this, "editopt", tr("&Edit"));
+    Cutsel = item(editopt, "Cutsel", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    Copysel = item(editopt, "Copysel", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    Pastesel = item(editopt, "Pastesel", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    SelectAll1 = item(editopt, "SelectAll1", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    blanks(BlankItemsBetween);
+
+    virtualkeyboard = item(this, "virtualkeyboard", tr("&Virtual kbd"), QKeySequence(Qt::Key_F4));
+    blanks(BlankItemsBetween);
+
+    keyboard = item(this, "keyboard", tr("&Keyboard F2"), QKeySequence(Qt::Key_F2));
+    blanks(BlankItemsBetween);
+
+    Options = dropDown(this, "Options", tr("&Options"));
+    auto *checkMarks = new CheckMarkStyle;
+    checkMarks->setParent(Options);
+    Options->setStyle(checkMarks);
+    methods = new QActionGroup(Options);
+    Thaikeyboard = item(Options, "Thaikeyboard", tr("&Thai keyboard "));
+    StandardKbd = item(Options, "StandardKbd", tr("Thai on &Standard Kbd."));
+    for (QAction *method : {Thaikeyboard, StandardKbd}) {
+        method->setCheckable(true);
+        methods->addAction(method);
+    }
+    Thaikeyboard->setChecked(true);
+    N4 = Options->addSeparator();
+    N4->setObjectName(QStringLiteral("N4"));
+    Fontsel = item(Options, "Fontsel", tr("&Font"));
+    blanks(BlankItemsBeforeAbout);
+
+    about = item(this, "about", tr("&About..."));
+}
+
+QAction *MenuBar::shortcutItem(const QKeyEvent &key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (QAction *action : {exitsel, Cutsel, Copysel, Pastesel, SelectAll1, virtualkeyboard, keyboard})
+        if (action->shortcut() == pressed)
+            return action;
+    return nullptr;
+}
+
+bool MenuBar::isEditItem(const QAction *item) const { return editopt->actions().contains(item); }
+
+} // namespace korvo

@@ -1,0 +1,40 @@
+// The window's QLineEdit as the engine's edit line, read and written through
+// the byte table on every call.
+#pragma once
+
+#include "EditLine.h"
+
+class QLineEdit;
+class QString;
+
+namespace korvo {
+
+// Its writes replace the whole text, which restarts the line edit's own undo
+// history: an undo can never bring back half of a composed cluster.
+class QtEditLine final : public EditLine {
+public:
+    explicit QtEditLine(QLineEdit *edit) : edit_(edit) {}
+
+    int selStart() const override;
+    void setSelStart(int p) override;
+    void setSelLength(int n) override;
+    std::string selText() const override;
+    bool replaceSelection(std::string_view s) override;
+    void deleteSelection() override;
+    const std::string &text() const override;
+
+    // Forgets the line edit's undo history; text, caret and selection stay.
+    void restartHistory();
+    // How many times the line was written, each of which restarts the history.
+    int writes() const { return writes_; }
+
+private:
+    int selLength() const;
+    void write(const QString &text, int caret);
+
+    QLineEdit *edit_;
+    mutable std::string text_;   // the last read of the line, in bytes
+    int writes_ = 0;
+};
+
+} // namespace korvo

@@ -1,0 +1,41 @@
+// The input of one edit line: whether Thai input is on, which method is
+// chosen, and the phonetic state. This is the one home of the rules that
+// change them; every key of the line goes through it into the pipeline.
+#pragma once
+
+#include "Pipeline.h"
+
+namespace korvo {
+
+class InputSession {
+public:
+    // Thai input off, the key map chosen, nothing pending.
+    InputSession() = default;
+
+    InputMode mode() const { return mode_; }
+    bool keyboardOn() const { return mode_.keyboardOn; }
+    bool phoneticChosen() const { return mode_.phonetic; }
+    const PhoneticState &phonetic() const { return phonetic_; }
+    Byte pendingLetter() const { return phonetic_.pendingLetter; }
+    Byte candidateIndex() const { return phonetic_.candidateIndex; }
+    // A letter is pending in phonetic input: its preview is selected in the line.
+    bool showsPreview() const;
+
+    // Thai input on or off; the method is kept and the phonetic state reset.
+    void toggleThaiInput();
+    // The Thai key map; Thai input on or off is kept, and so is the phonetic state.
+    void chooseKeyMap();
+    // Phonetic input; Thai input on or off is kept and the phonetic state reset.
+    void choosePhonetic();
+    // As at start-up: Thai input off, nothing pending; the method is kept.
+    void restart();
+
+    // Runs one character through the pipeline; see keystrokePipeline.
+    Byte type(EditLine &line, Byte key) { return keystrokePipeline(line, mode_, phonetic_, key); }
+
+private:
+    InputMode mode_;
+    PhoneticState phonetic_;
+};
+
+} // namespace korvo

@@ -1,0 +1,37 @@
+// An edit line held in memory, for tests, benchmarks and the fuzzer.
+#pragma once
+
+#include "EditLine.h"
+
+namespace korvo {
+
+class MemoryEditLine final : public EditLine {
+public:
+    static constexpr int Unlimited = -1;
+
+    // The caret at the end of the text when caret is negative.
+    explicit MemoryEditLine(std::string text = {}, int caret = -1, int selLength = 0,
+                            int maxLength = Unlimited);
+
+    int selStart() const override { return start_; }
+    void setSelStart(int p) override;
+    void setSelLength(int n) override;
+    std::string selText() const override { return text_.substr(std::size_t(start_), std::size_t(length_)); }
+    bool replaceSelection(std::string_view s) override;
+    void deleteSelection() override;
+    const std::string &text() const override { return text_; }
+
+    int selLength() const { return length_; }
+    // The caret stands at the end of the selection.
+    int caret() const { return start_ + length_; }
+
+private:
+    int clamp(int p) const;
+
+    std::string text_;
+    int start_ = 0;
+    int length_ = 0;
+    int maxLength_ = Unlimited;
+};
+
+} // namespace korvo

@@ -1,0 +1,50 @@
+// The strip of Latin letters and the candidate buttons under it: where the
+// labels stand, which candidates a hovered letter shows and where. Positions
+// are in pixels within the letter panel unless said otherwise.
+#pragma once
+
+#include "Utconst.h"
+
+#include <array>
+
+namespace korvo {
+
+inline constexpr int LetterPanelWidth = 527;
+inline constexpr int LetterPanelHeight = 52;
+
+// The letters of the strip, left to right: A to Z without Q and V.
+inline constexpr std::array<Byte, 24> StripLetters{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L',
+                                                   'M', 'N', 'O', 'P', 'R', 'S', 'T', 'U', 'W', 'X', 'Y', 'Z'};
+
+inline constexpr int LetterLabelTop = 1;
+inline constexpr int LetterLabelWidth = 21;
+inline constexpr int LetterLabelHeight = 22;
+
+// The candidate strip under the labels, and its buttons within it.
+inline constexpr int CandidateStripLeft = 1;
+inline constexpr int CandidateStripTop = 23;
+inline constexpr int CandidateStripWidth = 629;
+inline constexpr int CandidateStripHeight = 28;
+inline constexpr int CandidateButtonTop = 2;
+inline constexpr int CandidateButtonWidth = 21;
+inline constexpr int CandidateButtonHeight = 24;
+
+// The x position of the letter label at this index of the strip.
+constexpr int letterLabelX(int index) { return 12 + LetterLabelWidth * index; }
+
+struct CandidateStrip {
+    int spacerWidth = 0;                    // the gap before the first button
+    int shown = 0;                          // buttons in sight, from the first
+    std::array<int, PhoneticSlots> cells{}; // glyph cell of each button; 0 is blank
+
+    // The x position of a button within the candidate strip.
+    int buttonX(int slot) const { return spacerWidth + CandidateButtonWidth * slot; }
+};
+
+// What hovering the label of an upper-case letter of the strip shows: the
+// filled slots of the letter's row before the first empty one, starting
+// under the label; the long rows of T, X and Z start further left so that
+// they end inside the window.
+CandidateStrip candidateStrip(Byte letter);
+
+} // namespace korvo

@@ -1,0 +1,77 @@
+#include "Typist.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace korvo::test {
+namespace {
+
+// The commands of the Options menu and F2, from a letter pending in
+// phonetic input.
+TEST(InputSession, ModeCommandsKeepOrResetThePhoneticState)
+{
+    struct Case {
+        const char *what;
+        void (InputSession::*command)();
+        bool keyboardOn, phonetic, stillPending;
+    };
+    const std::vector<Case> cases = {
+        {"F2 turns Thai input off and abandons the letter", &InputSession::toggleThaiInput, false, true, false},
+        {"the key map keeps the letter", &InputSession::chooseKeyMap, true, false, true},
+        {"phonetic input again abandons it", &InputSession::choosePhonetic, true, true, false},
+        {"a restart turns Thai input off", &InputSession::restart, false, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Typist t{MemoryEditLine(), Mode::Phonetic};
+        t.type("k");
+        ASSERT_TRUE(t.session.showsPreview());
+        (t.session.*c.command)();
+        EXPECT_EQ(t.session.keyboardOn(), c.keyboardOn);
+        EXPECT_EQ(t.session.phoneticChosen(), c.phonetic);
+        EXPECT_EQ(t.session.pendingLetter() != 0, c.stillPending);
+        EXPECT_FALSE(t.session.showsPreview());
+        EXPECT_EQ(hex(t.line.text()), hex(preview(KhoKhwai)));   // the line is left as it is
+    }
+}
+
+// An edit line that counts the changes of its text.
+class CountingLine final : public EditLine {
+public:
+    int selStart() const override { return line.selStart(); }
+    void setSelStart(int p) override { line.setSelStart(p); }
+    void setSelLength(int n) override { line.setSelLength(n); }
+    std::string selText() const override { return line.selText(); }
+    bool replaceSelection(std::string_view s) override
+    {
+        ++writes;
+        return line.replaceSelection(s);
+    }
+    void deleteSelection() override
+    {
+        writes += line.selLength() > 0;
+        line.deleteSelection();
+    }
+    const std::string &text() const override { return line.text(); }
+
+    MemoryEditLine line{str(KoKai, KhoKhai), 1, 1};
+    int writes = 0;
+};
+
+TEST(InputSession, PhoneticInputWritesTheLineOncePerKey)
+{
+    for (const char *keys : {"k", "kk", "kk ", "kkm", "kk\x1B", "kki", "kkb", "mm "}) {
+        SCOPED_TRACE(keys);
+        CountingLine line;
+        InputSession session = sessionIn(Mode::Phonetic);
+        for (const char *k = keys; *k; ++k) {
+            const int before = line.writes;
+            session.type(line, Byte(*k));
+            EXPECT_LE(line.writes - before, 1) << "key " << *k;
+        }
+    }
+}
+
+} // namespace
+} // namespace korvo::test
