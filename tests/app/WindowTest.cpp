@@ -64,7 +64,11 @@ class WindowTest : public QObject {
     std::unique_ptr<korvo::Tfthaitext> w;
     QLineEdit *line = nullptr;
 
-    void ctrl(Qt::Key key) { QTest::keyClick(line, key, Qt::ControlModifier); }
+    // Ctrl with a letter, with the control character as its text, as X11 sends it.
+    void ctrl(Qt::Key key)
+    {
+        QTest::sendKeyEvent(QTest::Click, line, key, QString(QChar(key - Qt::Key_A + 1)), Qt::ControlModifier);
+    }
 
 private slots:
     void initTestCase()
@@ -213,6 +217,34 @@ private slots:
         QCOMPARE(bytesOf(line), "\xA1\xD4\xE8x");
     }
 
+    // An input method may replace text before the caret with what it commits
+    // (a correction): the range goes, then the commit is typed.
+    void inputMethodReplacementRangeIsHonoured()
+    {
+        press(line, "abcd");
+        line->setCursorPosition(3);
+        QInputMethodEvent correction(QString(), {});
+        correction.setCommitString(QString::fromUtf8("\u0E01"), -2, 2);
+        QApplication::sendEvent(line, &correction);
+        QCOMPARE(bytesOf(line), "a\xA1" "d");
+        QCOMPARE(line->cursorPosition(), 2);
+    }
+
+    // The X selection is pasted, converted, by a middle-button release inside
+    // the line only.
+    void middleClickPastesTheSelectionInsideTheLineOnly()
+    {
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("this platform has no X selection");
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("\u0E01\u4E2D"), QClipboard::Selection);
+        const QPoint outside(line->width() + 5, 5);
+        QTest::mousePress(line, Qt::MiddleButton, {}, outside);
+        QTest::mouseRelease(line, Qt::MiddleButton, {}, outside);
+        QVERIFY(line->text().isEmpty());
+        QTest::mouseClick(line, Qt::MiddleButton, {}, QPoint(5, 5));
+        QCOMPARE(bytesOf(line), "\xA1?");
+    }
+
     void menuShortcutsNeverReachTheLine()
     {
         QTest::keyClick(line, Qt::Key_F2);
@@ -301,6 +333,44 @@ private slots:
         press(line, thai("\xA1\xE8\xD4"));
         ctrl(Qt::Key_Z);
         QCOMPARE(bytesOf(line), "\xA1\xD4\xE8");
+    }
+
+    // A preview left in the line by a change of mode, then replaced by a key
+    // that the line edit handles itself, is not brought back by an undo.
+    void undoNeverBringsBackAPreview_data()
+    {
+        QTest::addColumn<QString>("leave");   // how phonetic input is left
+        QTest::addColumn<QString>("key");     // handed back to the line edit
+        QTest::addColumn<QString>("after");
+        QTest::newRow("F2, then a Latin letter") << "F2" << "a" << "a";
+        QTest::newRow("F2, then Backspace") << "F2" << "\b" << "";
+        QTest::newRow("the key map, then a hyphen") << "keymap" << "3" << "-";
+        QTest::newRow("still pending, Backspace commits") << "" << "\b" << thai("\xA4");
+    }
+
+    void undoNeverBringsBackAPreview()
+    {
+        QFETCH(QString, leave);
+        QFETCH(QString, key);
+        QFETCH(QString, after);
+        press(line, "x");
+        item(w.get(), "StandardKbd")->trigger();
+        QTest::keyClick(line, Qt::Key_F2);
+        QTest::keyClick(line, Qt::Key_K);
+        QCOMPARE(bytesOf(line), "x--\xA4--");
+        if (leave == "F2")
+            QTest::keyClick(line, Qt::Key_F2);
+        else if (leave == "keymap")
+            item(w.get(), "Thaikeyboard")->trigger();
+        if (key == "\b")
+            QTest::keyClick(line, Qt::Key_Backspace);
+        else
+            press(line, key);
+        QCOMPARE(line->text(), "x" + after);
+        for (int undo = 0; undo < 3; ++undo) {
+            ctrl(Qt::Key_Z);
+            QVERIFY2(!line->text().contains("--"), qPrintable(line->text()));
+        }
     }
 
     void characterWithoutAByteIsDropped()

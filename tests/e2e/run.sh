@@ -141,6 +141,19 @@ case "$case_name" in
     keys ctrl+v    # the raw bytes, in their order, uncomposed
     expect_line 'สวัสดีก่ิ' 'ca c7 d1 ca b4 d5 a1 e8 d4'
     ;;
+  middle-click)
+    # The X selection goes in, converted, on a middle-button release inside
+    # the line; a press in the line released outside it pastes nothing.
+    printf 'ก中' | xclip -i -selection primary
+    sleep 0.2
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    line_y=$((Y + menu_height + 52 + 92 + 20))
+    xdotool mousemove $((X + 100)) "$line_y" mousedown 2 mousemove $((X + 100)) $((Y + 30)) mouseup 2
+    sleep 0.2
+    xdotool mousemove $((X + 100)) "$line_y" click 2
+    sleep 0.2
+    expect_line 'ก?' 'a1 3f'
+    ;;
   exit)
     keys ctrl+f
     expect_exit
