@@ -100,9 +100,9 @@ std::optional<QImage> fittedCell(const QFont &font, int code)
     for (int y = 0; y < ink.height(); ++y) {
         int row = top + y;
         if (row < 0)
-            row += dropped;                      // the tip, moved down
+            row += dropped;   // the tip, moved down
         else if (row < BodyTopRow && row >= BodyTopRow - dropped)
-            continue;                            // left out
+            continue;   // left out
         for (int x = 0; x < ink.width(); ++x)
             if (qGray(glyph.pixel(ink.left() + x, ink.top() + y)) < 128)
                 out.setPixel(left + x, row, qRgb(0, 0, 0));
@@ -148,7 +148,7 @@ bool writePbm(const QString &path, const QImage &strip)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char *argv[])
 {

@@ -185,12 +185,11 @@ void BufferEvents::contextMenu(QContextMenuEvent *event)
     add("edit-paste", "&Paste", QKeySequence::Paste, Clipboard::offersText(), [this] { clipboard_.paste(); });
     add("edit-delete", "Delete", QKeySequence::UnknownKey, selected, [this] { edit_->del(); });
     menu.addSeparator();
-    add("select-all", "Select All", QKeySequence::SelectAll, !edit_->text().isEmpty(),
-        [this] { edit_->selectAll(); });
+    add("select-all", "Select All", QKeySequence::SelectAll, !edit_->text().isEmpty(), [this] { edit_->selectAll(); });
     menu.exec(event->globalPos());
 }
 
 // The line is as high as its font's line plus eight pixels of frame.
 void BufferEvents::fitHeight() { edit_->setFixedHeight(edit_->fontMetrics().height() + 8); }
 
-} // namespace korvo
+}   // namespace korvo

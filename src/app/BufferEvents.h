@@ -62,4 +62,4 @@ private:
     bool previewInHistory_ = false;
 };
 
-} // namespace korvo
+}   // namespace korvo

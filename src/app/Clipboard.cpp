@@ -75,4 +75,4 @@ void Clipboard::pasteFrom(QClipboard::Mode mode) const
     line_->insert(toQString(bytes(mode, room)));
 }
 
-} // namespace korvo
+}   // namespace korvo

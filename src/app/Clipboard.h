@@ -49,4 +49,4 @@ private:
     QLineEdit *line_;
 };
 
-} // namespace korvo
+}   // namespace korvo

@@ -16,4 +16,4 @@ void GlyphImageList::addMasked(const QImage &strip)
         cells_.append(QPixmap::fromImage(masked.copy(x, 0, glyphs::CellWidth, glyphs::CellHeight)));
 }
 
-} // namespace korvo
+}   // namespace korvo

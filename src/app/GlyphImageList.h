@@ -21,4 +21,4 @@ private:
     QList<QPixmap> cells_;
 };
 
-} // namespace korvo
+}   // namespace korvo

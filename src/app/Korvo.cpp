@@ -20,13 +20,14 @@ void noDisplay(QtMsgType type, const QMessageLogContext &, const QString &messag
         std::fprintf(stderr, "%s\n", qPrintable(message));
         return;
     }
-    std::fprintf(stderr, "korvo: cannot open a window: no usable display (X11 or Wayland).\n"
-                         "korvo: the toolkit said: %s\n",
+    std::fprintf(stderr,
+                 "korvo: cannot open a window: no usable display (X11 or Wayland).\n"
+                 "korvo: the toolkit said: %s\n",
                  qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
     std::_Exit(EXIT_FAILURE);
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char *argv[])
 {

@@ -77,7 +77,7 @@ QMenu *dropDown(QMenuBar *bar, const char *name, const QString &caption)
     return menu;
 }
 
-} // namespace
+}   // namespace
 
 MenuBar::MenuBar(QWidget *parent) : QMenuBar(parent)
 {
@@ -139,4 +139,4 @@ QAction *MenuBar::shortcutItem(const QKeyEvent &key) const
 
 bool MenuBar::isEditItem(const QAction *item) const { return editopt->actions().contains(item); }
 
-} // namespace korvo
+}   // namespace korvo

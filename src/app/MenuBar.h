@@ -30,4 +30,4 @@ public:
     QAction *about;
 };
 
-} // namespace korvo
+}   // namespace korvo

@@ -31,8 +31,7 @@ class MouseEvents final : public QObject {
 public:
     MouseEvents(QObject *parent, std::function<void(QObject *)> press, std::function<void(QObject *)> move)
         : QObject(parent), press_(std::move(press)), move_(std::move(move))
-    {
-    }
+    {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -56,14 +55,13 @@ private:
     std::function<void(QObject *)> move_;
 };
 
-} // namespace
+}   // namespace
 
 OnScreenKeyboards::OnScreenKeyboards(QWidget *parent, std::function<void(QObject *)> press)
     : QObject(parent), press_(std::move(press))
 {
     mouse_ = new MouseEvents(
-        this, [this](QObject *button) { press_(button); },
-        [this](QObject *label) { statictextmousemove(label); });
+        this, [this](QObject *button) { press_(button); }, [this](QObject *label) { statictextmousemove(label); });
     createLetterStrip(parent);
     createPalette(parent);
 }
@@ -174,4 +172,4 @@ void OnScreenKeyboards::statictextmousemove(QObject *Sender)
     }
 }
 
-} // namespace korvo
+}   // namespace korvo

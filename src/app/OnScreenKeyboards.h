@@ -59,4 +59,4 @@ private:
     GlyphImageList ThaiImage;
 };
 
-} // namespace korvo
+}   // namespace korvo

@@ -71,4 +71,4 @@ void QtEditLine::restartHistory()
     setSelLength(length);
 }
 
-} // namespace korvo
+}   // namespace korvo

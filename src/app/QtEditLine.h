@@ -37,4 +37,4 @@ private:
     int writes_ = 0;
 };
 
-} // namespace korvo
+}   // namespace korvo

@@ -16,4 +16,4 @@ std::string fromQString(const QString &text)
         std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())));
 }
 
-} // namespace korvo
+}   // namespace korvo

@@ -14,4 +14,4 @@ QString toQString(std::string_view bytes);
 // Every character without a byte becomes "?".
 std::string fromQString(const QString &text);
 
-} // namespace korvo
+}   // namespace korvo

@@ -21,22 +21,14 @@ struct NamedColour {
 };
 
 constexpr NamedColour StandardColours[] = {
-    {QT_TRANSLATE_NOOP("TFontDialog", "Black"), 0x000000},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Maroon"), 0x800000},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Green"), 0x008000},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Olive"), 0x808000},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Navy"), 0x000080},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Purple"), 0x800080},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Teal"), 0x008080},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Grey"), 0x808080},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Silver"), 0xC0C0C0},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Red"), 0xFF0000},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Lime"), 0x00FF00},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Yellow"), 0xFFFF00},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Blue"), 0x0000FF},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Fuchsia"), 0xFF00FF},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Aqua"), 0x00FFFF},
-    {QT_TRANSLATE_NOOP("TFontDialog", "White"), 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Black"), 0x000000},  {QT_TRANSLATE_NOOP("TFontDialog", "Maroon"), 0x800000},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Green"), 0x008000},  {QT_TRANSLATE_NOOP("TFontDialog", "Olive"), 0x808000},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Navy"), 0x000080},   {QT_TRANSLATE_NOOP("TFontDialog", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Teal"), 0x008080},   {QT_TRANSLATE_NOOP("TFontDialog", "Grey"), 0x808080},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Silver"), 0xC0C0C0}, {QT_TRANSLATE_NOOP("TFontDialog", "Red"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Lime"), 0x00FF00},   {QT_TRANSLATE_NOOP("TFontDialog", "Yellow"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Blue"), 0x0000FF},   {QT_TRANSLATE_NOOP("TFontDialog", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("TFontDialog", "Aqua"), 0x00FFFF},   {QT_TRANSLATE_NOOP("TFontDialog", "White"), 0xFFFFFF},
 };
 
 // The embedded chooser is a dialog of its own: it would close itself on Esc
@@ -85,7 +77,7 @@ QFont asInstalled(const QFont &font)
     return installed;
 }
 
-} // namespace
+}   // namespace
 
 TFontDialog::TFontDialog(const QFont &font, const QColor &colour, QWidget *parent)
     : QDialog(parent), font_(asInstalled(font)), colour_(colour)
@@ -143,4 +135,4 @@ bool TFontDialog::Execute()
     return true;
 }
 
-} // namespace korvo
+}   // namespace korvo

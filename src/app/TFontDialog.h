@@ -37,4 +37,4 @@ private:
     QColor colour_;
 };
 
-} // namespace korvo
+}   // namespace korvo

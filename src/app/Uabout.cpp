@@ -19,8 +19,7 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject *, QEvent *event) override
     {
-        return event->type() == QEvent::KeyPress
-               && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
     }
 };
 
@@ -33,11 +32,11 @@ QFont aboutFont()
     return font;
 }
 
-} // namespace
+}   // namespace
 
 Tfabout::Tfabout(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("fabout"));
     setWindowTitle(QStringLiteral("About Korvo v1.0"));
@@ -102,4 +101,4 @@ void Tfabout::FormCreate()
 // Ends a modal showing, or hides the box shown at start-up.
 void Tfabout::OkbtnClick() { done(QDialog::Accepted); }
 
-} // namespace korvo
+}   // namespace korvo

@@ -25,4 +25,4 @@ private:
     void FormCreate();
 };
 
-} // namespace korvo
+}   // namespace korvo

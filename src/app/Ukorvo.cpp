@@ -19,8 +19,8 @@ namespace {
 QFont editLineFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("DB ThaiText"), QStringLiteral("Norasi"), QStringLiteral("Garuda"),
-                      QStringLiteral("Loma")});
+    font.setFamilies(
+        {QStringLiteral("DB ThaiText"), QStringLiteral("Norasi"), QStringLiteral("Garuda"), QStringLiteral("Loma")});
     font.setPixelSize(35);
     return font;
 }
@@ -28,24 +28,22 @@ QFont editLineFont()
 QFont fontDialogPreset()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("FixedDB ThaiText New"), QStringLiteral("Tlwg Typo"),
-                      QStringLiteral("Tlwg Mono")});
+    font.setFamilies(
+        {QStringLiteral("FixedDB ThaiText New"), QStringLiteral("Tlwg Typo"), QStringLiteral("Tlwg Mono")});
     font.setPointSize(12);   // 16 pixels at 96 pixels per inch
     return font;
 }
 
 const QColor Silver(192, 192, 192);
 
-} // namespace
+}   // namespace
 
 Tfthaitext::Tfthaitext(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       client_(new QWidget(this)),
       keyboards_(new OnScreenKeyboards(client_, [this](QObject *button) { toolbar2btnmousedown(button); })),
-      buffer(new QLineEdit(client_)),
-      MainMenu(new MenuBar(this)),
-      clipboard_(buffer)
+      buffer(new QLineEdit(client_)), MainMenu(new MenuBar(this)), clipboard_(buffer)
 {
     setObjectName(QStringLiteral("fthaitext"));
     setWindowTitle(QStringLiteral("Korvo"));
@@ -87,9 +85,8 @@ Tfthaitext::~Tfthaitext() = default;
 
 void Tfthaitext::connectMenu()
 {
-    auto on = [this](QAction *item, void (Tfthaitext::*handler)()) {
-        connect(item, &QAction::triggered, this, handler);
-    };
+    auto on
+        = [this](QAction *item, void (Tfthaitext::*handler)()) { connect(item, &QAction::triggered, this, handler); };
     on(MainMenu->exitsel, &Tfthaitext::exitselClick);
     connect(MainMenu->editopt, &QMenu::aboutToShow, this, &Tfthaitext::editoptClick);
     on(MainMenu->Cutsel, &Tfthaitext::CutselClick);
@@ -224,4 +221,4 @@ void Tfthaitext::toolbar2btnmousedown(QObject *Sender)
 
 void Tfthaitext::bufferKeyPress(QObject *, Byte &Key) { Key = events_->type(Key); }
 
-} // namespace korvo
+}   // namespace korvo

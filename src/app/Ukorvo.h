@@ -69,4 +69,4 @@ private:
     BufferEvents *events_;
 };
 
-} // namespace korvo
+}   // namespace korvo

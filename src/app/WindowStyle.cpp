@@ -19,8 +19,8 @@ void paintInMenuColour(QWidget *widget)
 void centreOnScreen(QWidget *window, QSize frame)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        window->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frame, screen->availableGeometry())
-                         .topLeft());
+        window->move(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frame, screen->availableGeometry()).topLeft());
 }
 
-} // namespace korvo
+}   // namespace korvo

@@ -18,4 +18,4 @@ void paintInMenuColour(QWidget *widget);
 // available area.
 void centreOnScreen(QWidget *window, QSize frame);
 
-} // namespace korvo
+}   // namespace korvo

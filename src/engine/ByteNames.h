@@ -116,4 +116,4 @@ inline constexpr Byte ThaiDigitNine = 0xF9;
 inline constexpr Byte Angkhankhu = 0xFA;
 inline constexpr Byte Khomut = 0xFB;
 
-} // namespace korvo
+}   // namespace korvo

@@ -30,4 +30,4 @@ public:
     virtual const std::string &text() const = 0;
 };
 
-} // namespace korvo
+}   // namespace korvo

@@ -2,10 +2,7 @@
 
 namespace korvo {
 
-bool InputSession::showsPreview() const
-{
-    return mode_.keyboardOn && mode_.phonetic && phonetic_.pendingLetter != 0;
-}
+bool InputSession::showsPreview() const { return mode_.keyboardOn && mode_.phonetic && phonetic_.pendingLetter != 0; }
 
 void InputSession::toggleThaiInput()
 {
@@ -27,4 +24,4 @@ void InputSession::restart()
     phonetic_.reset();
 }
 
-} // namespace korvo
+}   // namespace korvo

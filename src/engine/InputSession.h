@@ -38,4 +38,4 @@ private:
     PhoneticState phonetic_;
 };
 
-} // namespace korvo
+}   // namespace korvo

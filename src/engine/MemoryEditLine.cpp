@@ -39,4 +39,4 @@ void MemoryEditLine::deleteSelection()
     length_ = 0;
 }
 
-} // namespace korvo
+}   // namespace korvo

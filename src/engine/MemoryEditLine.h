@@ -10,8 +10,7 @@ public:
     static constexpr int Unlimited = -1;
 
     // The caret at the end of the text when caret is negative.
-    explicit MemoryEditLine(std::string text = {}, int caret = -1, int selLength = 0,
-                            int maxLength = Unlimited);
+    explicit MemoryEditLine(std::string text = {}, int caret = -1, int selLength = 0, int maxLength = Unlimited);
 
     int selStart() const override { return start_; }
     void setSelStart(int p) override;
@@ -34,4 +33,4 @@ private:
     int maxLength_ = Unlimited;
 };
 
-} // namespace korvo
+}   // namespace korvo

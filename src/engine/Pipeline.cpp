@@ -47,17 +47,17 @@ std::string rebuildCluster(std::string s, Byte k)
         break;
     case 2:
         if (ToneMarks.contains(k) == ToneMarks.contains(at(1)))
-            s[1] = mark;                         // same kind: replaced
+            s[1] = mark;   // same kind: replaced
         else if (ToneMarks.contains(k))
-            s += mark;                           // tone after the vowel
+            s += mark;   // tone after the vowel
         else
-            s.insert(s.begin() + 1, mark);       // vowel before the tone
+            s.insert(s.begin() + 1, mark);   // vowel before the tone
         break;
     case 3:
-        s[ToneMarks.contains(k) ? 2 : 1] = mark; // replaced by place
+        s[ToneMarks.contains(k) ? 2 : 1] = mark;   // replaced by place
         break;
     default:
-        return s;                                // full: the mark is lost
+        return s;   // full: the mark is lost
     }
 
     if (s.size() == 3 && followsTone(at(1)) && ToneMarks.contains(at(2)))
@@ -95,15 +95,15 @@ bool composeMark(EditLine &line, Byte mark, bool alsoSelection)
 // cannot be written.
 void writeThai(EditLine &line, Byte key, bool deletingSelection)
 {
-    const bool written =
-        isMark(key) ? composeMark(line, key, deletingSelection) : line.replaceSelection(std::string(1, char(key)));
+    const bool written
+        = isMark(key) ? composeMark(line, key, deletingSelection) : line.replaceSelection(std::string(1, char(key)));
     if (written)
         line.setSelLength(0);
     else if (deletingSelection)
         line.deleteSelection();
 }
 
-} // namespace
+}   // namespace
 
 bool PhoneticState::wellFormed() const
 {
@@ -187,4 +187,4 @@ Byte keystrokePipeline(EditLine &line, InputMode mode, PhoneticState &phonetic, 
     return 0;
 }
 
-} // namespace korvo
+}   // namespace korvo

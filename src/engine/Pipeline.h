@@ -42,4 +42,4 @@ Byte phoneticStep(EditLine &line, PhoneticState &phonetic, Byte key);
 // False: key holds what the rest of the pipeline is to process.
 bool PhoneticKey(PhoneticState &phonetic, Byte &key);
 
-} // namespace korvo
+}   // namespace korvo

@@ -10,17 +10,28 @@ namespace {
 constexpr char16_t upperControlRange(Byte b)
 {
     switch (b) {
-    case 0x80: return u'\u20AC';   // euro sign
-    case 0x85: return u'\u2026';   // horizontal ellipsis
-    case 0x91: return u'\u2018';   // left single quotation mark
-    case 0x92: return u'\u2019';   // right single quotation mark
-    case 0x93: return u'\u201C';   // left double quotation mark
-    case 0x94: return u'\u201D';   // right double quotation mark
-    case 0x95: return u'\u2022';   // bullet
-    case 0x96: return u'\u2013';   // en dash
-    case 0x97: return u'\u2014';   // em dash
-    case 0xA0: return u'\u00A0';   // no-break space
-    default: return char16_t(b);
+    case 0x80:
+        return u'\u20AC';   // euro sign
+    case 0x85:
+        return u'\u2026';   // horizontal ellipsis
+    case 0x91:
+        return u'\u2018';   // left single quotation mark
+    case 0x92:
+        return u'\u2019';   // right single quotation mark
+    case 0x93:
+        return u'\u201C';   // left double quotation mark
+    case 0x94:
+        return u'\u201D';   // right double quotation mark
+    case 0x95:
+        return u'\u2022';   // bullet
+    case 0x96:
+        return u'\u2013';   // en dash
+    case 0x97:
+        return u'\u2014';   // em dash
+    case 0xA0:
+        return u'\u00A0';   // no-break space
+    default:
+        return char16_t(b);
     }
 }
 
@@ -42,7 +53,7 @@ constexpr std::array<char16_t, 256> ByteToUnicode = [] {
 
 constexpr bool isSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDFFF; }
 
-} // namespace
+}   // namespace
 
 char16_t toUnicode(Byte b) { return ByteToUnicode[b]; }
 
@@ -73,8 +84,7 @@ std::string encodeText(std::u16string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t u = text[i];
         if (isSurrogate(u)) {
-            const bool pair = u < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00
-                              && text[i + 1] <= 0xDFFF;
+            const bool pair = u < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
             i += pair;
             bytes += '?';
             continue;
@@ -84,4 +94,4 @@ std::string encodeText(std::u16string_view text)
     return bytes;
 }
 
-} // namespace korvo::tis620
+}   // namespace korvo::tis620

@@ -22,4 +22,4 @@ std::u16string decode(std::string_view bytes);
 // surrogate pair is one code point and so one "?".
 std::string encodeText(std::u16string_view text);
 
-} // namespace korvo::tis620
+}   // namespace korvo::tis620

@@ -50,5 +50,5 @@ static_assert(keyMapResults(CombiningMarks) == 15);
 static_assert(phoneticRowsAreWellFormed());
 static_assert(candidateCount(phoneticRow('T')) == PhoneticSlots);
 
-} // namespace
-} // namespace korvo
+}   // namespace
+}   // namespace korvo

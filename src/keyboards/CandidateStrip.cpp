@@ -14,7 +14,7 @@ int labelXOf(Byte letter)
     return letterLabelX(int(at - StripLetters.begin()));
 }
 
-} // namespace
+}   // namespace
 
 CandidateStrip candidateStrip(Byte letter)
 {
@@ -33,11 +33,18 @@ CandidateStrip candidateStrip(Byte letter)
     }
 
     switch (letter) {
-    case 'T': strip.spacerWidth = labelXOf('R'); break;
-    case 'X': case 'Z': strip.spacerWidth = labelXOf('T'); break;
-    default: strip.spacerWidth = labelXOf(letter); break;
+    case 'T':
+        strip.spacerWidth = labelXOf('R');
+        break;
+    case 'X':
+    case 'Z':
+        strip.spacerWidth = labelXOf('T');
+        break;
+    default:
+        strip.spacerWidth = labelXOf(letter);
+        break;
     }
     return strip;
 }
 
-} // namespace korvo
+}   // namespace korvo

@@ -33,9 +33,9 @@ inline constexpr int CandidateButtonHeight = 24;
 constexpr int letterLabelX(int index) { return 12 + LetterLabelWidth * index; }
 
 struct CandidateStrip {
-    int spacerWidth = 0;                    // the gap before the first button
-    int shown = 0;                          // buttons in sight, from the first
-    std::array<int, PhoneticSlots> cells{}; // glyph cell of each button; 0 is blank
+    int spacerWidth = 0;                      // the gap before the first button
+    int shown = 0;                            // buttons in sight, from the first
+    std::array<int, PhoneticSlots> cells{};   // glyph cell of each button; 0 is blank
 
     // The x position of a button within the candidate strip.
     int buttonX(int slot) const { return spacerWidth + CandidateButtonWidth * slot; }
@@ -47,4 +47,4 @@ struct CandidateStrip {
 // they end inside the window.
 CandidateStrip candidateStrip(Byte letter);
 
-} // namespace korvo
+}   // namespace korvo

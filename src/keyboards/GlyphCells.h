@@ -30,18 +30,14 @@ constexpr Byte characterOf(int cell) { return Byte(EmptySlot + cell); }
 // Cells without a picture: the empty slot, the codes that TIS-620 leaves
 // undefined, and the marks that the palette shows as gaps.
 inline constexpr ByteSet BlankCells{
-    EmptySlot,
-    {0xDB, 0xDE},   // undefined
-    Nikhahit,
-    Yamakkan,
-    Angkhankhu,
-    {0xFC, 0xFF},   // undefined
+    EmptySlot, {0xDB, 0xDE},                             // undefined
+    Nikhahit,  Yamakkan,     Angkhankhu, {0xFC, 0xFF},   // undefined
 };
 static_assert(BlankCells.size() == 12);
 
 inline constexpr ByteSet UpperMarks{
     MaiHanAkat,
-    {SaraI, SaraUee},   // sara i, sara ii, sara ue, sara uee
+    {SaraI, SaraUee},           // sara i, sara ii, sara ue, sara uee
     {Maitaikhu, Thanthakhat},   // maitaikhu and the tones
 };
 static_assert(UpperMarks.size() == 11);
@@ -56,4 +52,4 @@ inline constexpr ByteSet TallConsonants{PoPla, FoFa, FoFan, SoSala, SoSua, LoChu
 // Consonants whose tail reaches below the line to row 15.
 inline constexpr ByteSet TailedConsonants{YoYing, DoChada, ToPatak, ThoThan, Ru, Lu};
 
-} // namespace korvo::glyphs
+}   // namespace korvo::glyphs

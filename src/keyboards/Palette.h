@@ -31,8 +31,8 @@ struct PaletteRect {
 // Where the item at this index stands in the palette.
 constexpr PaletteRect paletteItemRect(std::size_t index)
 {
-    return {PaletteItemWidth * int(index % PaletteColumns), PaletteRowTops[index / PaletteColumns],
-            PaletteItemWidth, PaletteItemHeight};
+    return {PaletteItemWidth * int(index % PaletteColumns), PaletteRowTops[index / PaletteColumns], PaletteItemWidth,
+            PaletteItemHeight};
 }
 
 inline constexpr std::array<PaletteItem, 88> PaletteItems{{
@@ -131,4 +131,4 @@ inline constexpr std::array<PaletteItem, 88> PaletteItems{{
 }};
 static_assert(PaletteItems.size() == PaletteColumns * PaletteRowTops.size());
 
-} // namespace korvo
+}   // namespace korvo

@@ -73,8 +73,7 @@ const std::string Line = str(KoKai, SaraI, MaiEk, "ab", KhoKhai);
 const std::vector<Case> cases = {
     {"caret at the start", Line, 0, 0, 100, [](EditLine &) { return true; }, Line, 0, ""},
     {"caret beyond the end is clamped", Line, 99, 0, 100, [](EditLine &) { return true; }, Line, 6, ""},
-    {"selection from the start position", Line, 1, 2, 100, [](EditLine &) { return true; }, Line, 1,
-     str(SaraI, MaiEk)},
+    {"selection from the start position", Line, 1, 2, 100, [](EditLine &) { return true; }, Line, 1, str(SaraI, MaiEk)},
     {"selection beyond the end is clamped", Line, 4, 10, 100, [](EditLine &) { return true; }, Line, 4,
      str("b", KhoKhai)},
     {"negative length selects nothing", Line, 2, -3, 100, [](EditLine &) { return true; }, Line, 2, ""},
@@ -89,12 +88,10 @@ const std::vector<Case> cases = {
     {"replace the selection, caret after", Line, 1, 2, 100,
      [](EditLine &l) { return l.replaceSelection(str(SaraA, SaraAa, SaraAm)); },
      str(KoKai, SaraA, SaraAa, SaraAm, "ab", KhoKhai), 4, ""},
-    {"replace with nothing", Line, 0, 3, 100, [](EditLine &l) { return l.replaceSelection(""); },
-     str("ab", KhoKhai), 0, ""},
-    {"exactly full fits", Line, 6, 0, 8, [](EditLine &l) { return l.replaceSelection("xy"); }, Line + "xy", 8,
+    {"replace with nothing", Line, 0, 3, 100, [](EditLine &l) { return l.replaceSelection(""); }, str("ab", KhoKhai), 0,
      ""},
-    {"too long changes nothing", Line, 3, 1, 6, [](EditLine &l) { return !l.replaceSelection("xy"); }, Line, 3,
-     "a"},
+    {"exactly full fits", Line, 6, 0, 8, [](EditLine &l) { return l.replaceSelection("xy"); }, Line + "xy", 8, ""},
+    {"too long changes nothing", Line, 3, 1, 6, [](EditLine &l) { return !l.replaceSelection("xy"); }, Line, 3, "a"},
     {"delete the selection", Line, 1, 2, 100,
      [](EditLine &l) {
          l.deleteSelection();
@@ -107,12 +104,12 @@ const std::vector<Case> cases = {
          return true;
      },
      Line, 2, ""},
-    {"every byte comes back", str(Byte(0x00), Byte(0x7F), Byte(0x80), Byte(0x9F), EmptySlot, Byte(0xDB), Byte(0xFF)),
-     0, 0, 100, [](EditLine &) { return true; },
+    {"every byte comes back", str(Byte(0x00), Byte(0x7F), Byte(0x80), Byte(0x9F), EmptySlot, Byte(0xDB), Byte(0xFF)), 0,
+     0, 100, [](EditLine &) { return true; },
      str(Byte(0x00), Byte(0x7F), Byte(0x80), Byte(0x9F), EmptySlot, Byte(0xDB), Byte(0xFF)), 0, ""},
 };
 
-} // namespace
+}   // namespace
 
 class EditLineContractTest : public QObject {
     Q_OBJECT

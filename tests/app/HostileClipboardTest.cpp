@@ -1,9 +1,9 @@
 // Whatever another program puts on the clipboard, a paste leaves a line of
 // the table's code points within the length limit, and returns.
 #include "Clipboard.h"
+#include "Probe.h"
 #include "QtTis620.h"
 #include "Tis620.h"
-#include "Probe.h"
 #include "Ukorvo.h"
 
 #include <QClipboard>

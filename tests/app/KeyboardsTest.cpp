@@ -1,10 +1,10 @@
 // The on-screen keyboards offscreen: the glyph pictures, the palette, the
 // letter strip with its candidates, and the F4 cycle.
 #include "Clipboard.h"
-#include "QtTis620.h"
 #include "GlyphCells.h"
 #include "OnScreenKeyboards.h"
 #include "Probe.h"
+#include "QtTis620.h"
 #include "Ukorvo.h"
 
 #include <QFrame>
@@ -55,7 +55,7 @@ void click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton)
     sendMouse(widget, QEvent::MouseButtonRelease, button);
 }
 
-} // namespace
+}   // namespace
 
 class KeyboardsTest : public QObject {
     Q_OBJECT
@@ -64,7 +64,10 @@ class KeyboardsTest : public QObject {
     QLineEdit *line = nullptr;
 
     QWidget *paletteItem(const char *name) { return child(child(w.get(), "ToolBar2"), name); }
-    QLabel *letter(char c) { return child<QFrame>(w.get(), "Panel1")->findChild<QLabel *>(QStringLiteral("StaticText") + QLatin1Char(c)); }
+    QLabel *letter(char c)
+    {
+        return child<QFrame>(w.get(), "Panel1")->findChild<QLabel *>(QStringLiteral("StaticText") + QLatin1Char(c));
+    }
     void hover(char c)
     {
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), letter(c)->mapToGlobal(QPointF(5, 5)), Qt::NoButton,

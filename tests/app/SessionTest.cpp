@@ -1,10 +1,10 @@
 // A whole session of use, run under valgrind by leaks.sh: every part of the
 // program is created, used and destroyed once.
 #include "Clipboard.h"
+#include "Probe.h"
 #include "QtTis620.h"
 #include "TFontDialog.h"
 #include "Uabout.h"
-#include "Probe.h"
 #include "Ukorvo.h"
 
 #include <QClipboard>
@@ -40,13 +40,15 @@ private slots:
 
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(line, Qt::Key_F4);
-        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(child(window, "StaticTextt"), &move);
         QTest::mouseClick(candidate(window, 2), Qt::LeftButton);
         QTest::mouseClick(child(window, "mai_ek"), Qt::LeftButton);
 
-        QTimer::singleShot(0, [] { QTRY_VERIFY(QApplication::activeModalWidget()); QApplication::activeModalWidget()->close(); });
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QApplication::activeModalWidget()->close();
+        });
         window->fontoptClick();
         QTimer::singleShot(0, [] {
             QTRY_VERIFY(QApplication::activeModalWidget());

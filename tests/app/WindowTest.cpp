@@ -1,11 +1,11 @@
 // The main window offscreen: start-up state, menus and shortcuts, input
 // modes and icons, keys into the pipeline, the clipboard, the font command.
 #include "Clipboard.h"
+#include "Probe.h"
 #include "QtTis620.h"
 #include "TFontDialog.h"
 #include "Uabout.h"
 #include "Ukorvo.h"
-#include "Probe.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,12 +13,12 @@
 #include <QFontDialog>
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -56,7 +56,7 @@ template <typename F> void whenModal(F f)
     });
 }
 
-} // namespace
+}   // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -160,10 +160,12 @@ private slots:
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data && data->hasFormat(Tis620Format));
         QCOMPARE(data->text(), QString::fromUtf8("\u0E01\u0E34\u0E48a"));
-        QCOMPARE(data->data(Tis620Format), QByteArray("\xA1\xD4\xE8" "a"));
+        QCOMPARE(data->data(Tis620Format), QByteArray("\xA1\xD4\xE8"
+                                                      "a"));
         ctrl(Qt::Key_X);
         QVERIFY(line->text().isEmpty());
-        QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(Tis620Format), QByteArray("\xA1\xD4\xE8" "a"));
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(Tis620Format), QByteArray("\xA1\xD4\xE8"
+                                                                                          "a"));
     }
 
     void pasteWithoutTextDoesNothing()
@@ -226,7 +228,8 @@ private slots:
         QInputMethodEvent correction(QString(), {});
         correction.setCommitString(QString::fromUtf8("\u0E01"), -2, 2);
         QApplication::sendEvent(line, &correction);
-        QCOMPARE(bytesOf(line), "a\xA1" "d");
+        QCOMPARE(bytesOf(line), "a\xA1"
+                                "d");
         QCOMPARE(line->cursorPosition(), 2);
     }
 
@@ -293,7 +296,8 @@ private slots:
         press(line, thai("\xA1\xE8\xD4"));   // a Thai system layout, Thai input off
         QCOMPARE(bytesOf(line), "\xA1\xD4\xE8");
         press(line, "d");
-        QCOMPARE(bytesOf(line), "\xA1\xD4\xE8" "d");
+        QCOMPARE(bytesOf(line), "\xA1\xD4\xE8"
+                                "d");
 
         line->clear();
         QTest::keyClick(line, Qt::Key_F2);
@@ -342,10 +346,17 @@ private slots:
         QTest::addColumn<QString>("leave");   // how phonetic input is left
         QTest::addColumn<QString>("key");     // handed back to the line edit
         QTest::addColumn<QString>("after");
-        QTest::newRow("F2, then a Latin letter") << "F2" << "a" << "a";
-        QTest::newRow("F2, then Backspace") << "F2" << "\b" << "";
-        QTest::newRow("the key map, then a hyphen") << "keymap" << "3" << "-";
-        QTest::newRow("still pending, Backspace commits") << "" << "\b" << thai("\xA4");
+        QTest::newRow("F2, then a Latin letter") << "F2"
+                                                 << "a"
+                                                 << "a";
+        QTest::newRow("F2, then Backspace") << "F2"
+                                            << "\b"
+                                            << "";
+        QTest::newRow("the key map, then a hyphen") << "keymap"
+                                                    << "3"
+                                                    << "-";
+        QTest::newRow("still pending, Backspace commits") << ""
+                                                          << "\b" << thai("\xA4");
     }
 
     void undoNeverBringsBackAPreview()
@@ -444,7 +455,9 @@ private slots:
             });
             w->fontoptClick();
             QVERIFY(!stuck);
-            QVERIFY(child<korvo::TFontDialog>(w.get(), "FontDialog1")->chooser()->isVisibleTo(child<korvo::TFontDialog>(w.get(), "FontDialog1")));
+            QVERIFY(child<korvo::TFontDialog>(w.get(), "FontDialog1")
+                        ->chooser()
+                        ->isVisibleTo(child<korvo::TFontDialog>(w.get(), "FontDialog1")));
         }
     }
 

@@ -35,4 +35,4 @@ inline std::string hex(std::string_view bytes)
     return out;
 }
 
-} // namespace korvo::test
+}   // namespace korvo::test

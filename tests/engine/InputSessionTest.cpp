@@ -73,5 +73,5 @@ TEST(InputSession, PhoneticInputWritesTheLineOncePerKey)
     }
 }
 
-} // namespace
-} // namespace korvo::test
+}   // namespace
+}   // namespace korvo::test

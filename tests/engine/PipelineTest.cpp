@@ -13,7 +13,7 @@ struct Case {
     const char *what;
     Mode mode;
     std::string before;
-    int caret;        // selection start before; End: the end of the line
+    int caret;   // selection start before; End: the end of the line
     int selLength;
     std::string keys;
     std::string after;
@@ -47,8 +47,8 @@ TEST(Composition, MarksTakeTheirSlotWhateverTheOrderTyped)
         {"vowel replaces vowel", Mode::Off, "", End, 0, str(KoKai, SaraI, SaraIi), str(KoKai, SaraIi), 2, 0},
         {"three: tone replaced by place", Mode::Off, "", End, 0, str(KoKai, SaraI, MaiEk, MaiTho),
          str(KoKai, SaraI, MaiTho), 3, 0},
-        {"three: vowel replaced by place", Mode::Off, "", End, 0,
-         str(KoKai, SaraI, MaiEk, MaiTho, SaraU), str(KoKai, SaraU, MaiTho), 3, 0},
+        {"three: vowel replaced by place", Mode::Off, "", End, 0, str(KoKai, SaraI, MaiEk, MaiTho, SaraU),
+         str(KoKai, SaraU, MaiTho), 3, 0},
         {"thanthakhat is a tone", Mode::Off, "", End, 0, str(KoKai, Thanthakhat, MaiEk), str(KoKai, MaiEk), 2, 0},
         {"maitaikhu is a vowel", Mode::Off, "", End, 0, str(KoKai, SaraI, Maitaikhu), str(KoKai, Maitaikhu), 2, 0},
         {"nikhahit is a vowel", Mode::Off, "", End, 0, str(KoKai, MaiEk, Nikhahit), str(KoKai, Nikhahit, MaiEk), 3, 0},
@@ -75,8 +75,8 @@ TEST(Composition, SaraAAndSaraAmStandAfterTheTone)
          str(KoKai, MaiEk, SaraAm), 3, 0},
         {"a new vowel replaces sara am", Mode::Off, "", End, 0, str(KoKai, MaiTho, SaraAm, MaiEk, SaraI),
          str(KoKai, SaraI, MaiEk), 3, 0},
-        {"sara am replaces sara i", Mode::Off, "", End, 0, str(KoKai, SaraI, MaiEk, SaraAm),
-         str(KoKai, MaiEk, SaraAm), 3, 0},
+        {"sara am replaces sara i", Mode::Off, "", End, 0, str(KoKai, SaraI, MaiEk, SaraAm), str(KoKai, MaiEk, SaraAm),
+         3, 0},
         {"pasted in the other order, then a tone", Mode::Off, str(KoKai, SaraAm, MaiTho), End, 0, str(MaiEk),
          str(KoKai, MaiEk, SaraAm), 3, 0},
         {"sara am replaced by mai han-akat", Mode::Off, "", End, 0, str(KoKai, MaiTho, SaraAm, MaiHanAkat),
@@ -148,6 +148,8 @@ TEST(Pipeline, ButtonCodeOfTheBlankCellInsertsNothing)
 
 TEST(KeyMap, TranslatesPrintableAsciiButSpace)
 {
+    // Key and result side by side, several to a line.
+    // clang-format off
     const std::vector<std::pair<Byte, Byte>> cases = {
         {'d', KoKai}, {'D', ToPatak}, {'1', LoLing}, {']', LoLing}, {'!', '.'}, {'"', '.'},
         {'B', '%'}, {'Y', '+'}, {'M', '?'}, {'W', '"'}, {'X', ')'}, {'Z', '('},
@@ -157,6 +159,7 @@ TEST(KeyMap, TranslatesPrintableAsciiButSpace)
         {Space, Space}, {Delete, Delete}, {Backspace, Backspace}, {Enter, Enter}, {Escape, Escape},
         {0x01, 0x01}, {0x1A, 0x1A}, {0x80, 0x80}, {KoKai, KoKai}, {MaiEk, MaiEk}, {0xFF, 0xFF}, {0, 0},
     };
+    // clang-format on
     for (auto [key, result] : cases) {
         SCOPED_TRACE(int(key));
         EXPECT_EQ(int(keyMapStep(key)), int(result));
@@ -165,7 +168,8 @@ TEST(KeyMap, TranslatesPrintableAsciiButSpace)
 
 TEST(KeyMap, NeverYieldsTheCharactersItLeavesOut)
 {
-    const std::string missing = str(KhoKhuat, KhoKhon, Lu, Phinthu, BahtSign, Lakkhangyao, Nikhahit, Yamakkan, Fongman, Angkhankhu, Khomut);
+    const std::string missing
+        = str(KhoKhuat, KhoKhon, Lu, Phinthu, BahtSign, Lakkhangyao, Nikhahit, Yamakkan, Fongman, Angkhankhu, Khomut);
     for (int key = '!'; key <= '~'; ++key)
         EXPECT_EQ(missing.find(char(keyMapStep(Byte(key)))), std::string::npos) << key;
 }
@@ -190,12 +194,10 @@ constexpr PhoneticState pending(char letter, int index) { return {Byte(letter), 
 TEST(Phonetic, RepeatedLetterCyclesThroughItsCandidates)
 {
     run({
-        {"first press previews slot 1", Mode::Phonetic, "", End, 0, "k", preview(KhoKhwai), 0, 5, 0,
-         pending('K', 1)},
+        {"first press previews slot 1", Mode::Phonetic, "", End, 0, "k", preview(KhoKhwai), 0, 5, 0, pending('K', 1)},
         {"third press", Mode::Phonetic, "", End, 0, "kkk", preview(KhoRakhang), 0, 5, 0, pending('K', 3)},
         {"fifth press", Mode::Phonetic, "", End, 0, "kkkkk", preview(KhoKhon), 0, 5, 0, pending('K', 5)},
-        {"sixth wraps to slot 1", Mode::Phonetic, "", End, 0, "kkkkkk", preview(KhoKhwai), 0, 5, 0,
-         pending('K', 1)},
+        {"sixth wraps to slot 1", Mode::Phonetic, "", End, 0, "kkkkkk", preview(KhoKhwai), 0, 5, 0, pending('K', 1)},
         {"full row: eighth press", Mode::Phonetic, "", End, 0, "tttttttt", preview(ThoNangmontho), 0, 5, 0,
          pending('T', 8)},
         {"full row: ninth wraps", Mode::Phonetic, "", End, 0, "ttttttttt", preview(ThoThahan), 0, 5, 0,
@@ -217,8 +219,8 @@ TEST(Phonetic, OtherKeysCommitAndAreDropped)
         {"space commits", Mode::Phonetic, "", End, 0, "kkk ", str(KhoRakhang), 1, 0},
         {"a second space is typed", Mode::Phonetic, "", End, 0, "kkk  ", str(KhoRakhang, " "), 2, 0},
         {"another letter commits and is dropped", Mode::Phonetic, "", End, 0, "km", str(KhoKhwai), 1, 0},
-        {"then that letter starts a cycle", Mode::Phonetic, "", End, 0, "kmm", str(KhoKhwai, preview(MoMa)), 1, 5,
-         0, pending('M', 1)},
+        {"then that letter starts a cycle", Mode::Phonetic, "", End, 0, "kmm", str(KhoKhwai, preview(MoMa)), 1, 5, 0,
+         pending('M', 1)},
         {"an immediate letter commits and is dropped", Mode::Phonetic, "", End, 0, "kb", str(KhoKhwai), 1, 0},
         {"then the immediate letter types", Mode::Phonetic, "", End, 0, "kbb", str(KhoKhwai, BoBaimai), 2, 0},
         {"Backspace commits and deletes nothing", Mode::Phonetic, "", End, 0, str("k", Backspace), str(KhoKhwai), 1, 0},
@@ -241,12 +243,13 @@ TEST(Phonetic, ImmediateLettersCancelAndPlainKeys)
         {"Esc cancels", Mode::Phonetic, "", End, 0, str("k", Escape), "", 0, 0},
         {"q cancels", Mode::Phonetic, "", End, 0, "kq", "", 0, 0},
         {"Q idle deletes the selection only", Mode::Phonetic, str(KoKai, KhoKhai), 0, 2, "Q", "", 0, 0},
-        {"Esc idle deletes the selection only", Mode::Phonetic, str(KoKai, KhoKhai), 1, 1, str(Escape), str(KoKai), 1, 0},
+        {"Esc idle deletes the selection only", Mode::Phonetic, str(KoKai, KhoKhai), 1, 1, str(Escape), str(KoKai), 1,
+         0},
         {"digits are not translated", Mode::Phonetic, "", End, 0, "5", "5", 1, 0, '5'},
         {"punctuation is not translated", Mode::Phonetic, "", End, 0, "!", "!", 1, 0, '!'},
         {"code 0 idle is handed back as 0", Mode::Phonetic, str(KoKai), End, 0, std::string(1, '\0'), str(KoKai), 1, 0},
-        {"Backspace idle: selection, then the character before it", Mode::Phonetic, str(KoKai, KhoKhai, KhoKhuat),
-         1, 1, str(Backspace), str(KhoKhuat), 0, 0, Backspace},
+        {"Backspace idle: selection, then the character before it", Mode::Phonetic, str(KoKai, KhoKhai, KhoKhuat), 1, 1,
+         str(Backspace), str(KhoKhuat), 0, 0, Backspace},
     });
 }
 
@@ -275,7 +278,8 @@ TEST(LengthLimit, AFullLineTakesNothingAndKeepsItsSelection)
     };
     const std::vector<Limited> cases = {
         {"consonant", Mode::Off, str(KoKai, KhoKhai), End, 0, 2, str(KhoKhuat), str(KoKai, KhoKhai), 2, 0},
-        {"mark that lengthens the cluster", Mode::Off, str(KoKai, KhoKhai), 1, 1, 2, str(MaiEk), str(KoKai, KhoKhai), 1, 1},
+        {"mark that lengthens the cluster", Mode::Off, str(KoKai, KhoKhai), 1, 1, 2, str(MaiEk), str(KoKai, KhoKhai), 1,
+         1},
         {"mark that replaces one", Mode::Off, str(KoKai, MaiEk), End, 0, 2, str(MaiTho), str(KoKai, MaiTho), 2, 0},
         {"consonant over a selection fits", Mode::Off, str(KoKai, KhoKhai), 0, 1, 2, str(KhoKhuat),
          str(KhoKhuat, KhoKhai), 1, 0},
@@ -292,5 +296,5 @@ TEST(LengthLimit, AFullLineTakesNothingAndKeepsItsSelection)
     }
 }
 
-} // namespace
-} // namespace korvo::test
+}   // namespace
+}   // namespace korvo::test

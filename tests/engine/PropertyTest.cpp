@@ -57,5 +57,5 @@ TEST(Property, RandomSessionKeepsThePhoneticInvariantsAndNeverInsertsTheEmptySlo
     }
 }
 
-} // namespace
-} // namespace korvo::test
+}   // namespace
+}   // namespace korvo::test

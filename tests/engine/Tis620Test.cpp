@@ -45,5 +45,5 @@ TEST(Tis620, TextWithoutABytePerCharacterGetsQuestionMarks)
     EXPECT_EQ(tis620::encodeText(std::u16string(1, u'\0')), std::string(1, '\0'));
 }
 
-} // namespace
-} // namespace korvo::test
+}   // namespace
+}   // namespace korvo::test

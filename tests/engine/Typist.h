@@ -57,4 +57,4 @@ struct Typist {
     }
 };
 
-} // namespace korvo::test
+}   // namespace korvo::test

@@ -12,8 +12,8 @@ TEST(CandidateStrip, EveryLetterShowsItsFilledSlotsUnderItsLabel)
         int labelX, spacer, candidates, firstAt, rowEnd;
     };
     const Row rows[] = {
-        {'A', 12, 12, 6, 13, 139},   {'B', 33, 33, 1, 34, 55},    {'C', 54, 54, 4, 55, 139},
-        {'D', 75, 75, 2, 76, 118},   {'E', 96, 96, 2, 97, 139},   {'F', 117, 117, 2, 118, 160},
+        {'A', 12, 12, 6, 13, 139},    {'B', 33, 33, 1, 34, 55},     {'C', 54, 54, 4, 55, 139},
+        {'D', 75, 75, 2, 76, 118},    {'E', 96, 96, 2, 97, 139},    {'F', 117, 117, 2, 118, 160},
         {'G', 138, 138, 1, 139, 160}, {'H', 159, 159, 2, 160, 202}, {'I', 180, 180, 4, 181, 265},
         {'J', 201, 201, 4, 202, 286}, {'K', 222, 222, 5, 223, 328}, {'L', 243, 243, 3, 244, 307},
         {'M', 264, 264, 2, 265, 307}, {'N', 285, 285, 3, 286, 349}, {'O', 306, 306, 2, 307, 349},
@@ -46,5 +46,5 @@ TEST(CandidateStrip, ButtonsCarryTheCellsOfTheRowBlankBeyondIt)
     EXPECT_EQ(t.cells[7], ThoNangmontho - EmptySlot);
 }
 
-} // namespace
-} // namespace korvo::test
+}   // namespace
+}   // namespace korvo::test

@@ -1,5 +1,5 @@
-#include "GlyphCells.h"
 #include "Palette.h"
+#include "GlyphCells.h"
 #include "Utconst.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +37,8 @@ TEST(Palette, ItemsStandInFourRowsOfTwentyTwo)
         int x, y;
     };
     const Place places[] = {
-        {"ko_kai", 0, 0, 2},        {"tho_thung", 21, 21 * 24, 2}, {"tho_thahan", 22, 0, 24},
-        {"lo_ling", 35, 13 * 24, 24}, {"ru", 59, 15 * 24, 46},     {"maitaikhu", 87, 21 * 24, 68},
+        {"ko_kai", 0, 0, 2},          {"tho_thung", 21, 21 * 24, 2}, {"tho_thahan", 22, 0, 24},
+        {"lo_ling", 35, 13 * 24, 24}, {"ru", 59, 15 * 24, 46},       {"maitaikhu", 87, 21 * 24, 68},
     };
     for (const Place &p : places) {
         SCOPED_TRACE(p.name);
@@ -53,5 +53,5 @@ TEST(Palette, ItemsStandInFourRowsOfTwentyTwo)
     EXPECT_LE(last.y + last.height, PaletteHeight);
 }
 
-} // namespace
-} // namespace korvo::test
+}   // namespace
+}   // namespace korvo::test
