@@ -117,7 +117,7 @@ bool BufferEvents::keyPress(QKeyEvent *event)
 // line edit.
 bool BufferEvents::inputMethod(QInputMethodEvent *event)
 {
-    const QString commit = event->commitString();
+    const QString &commit = event->commitString();
     if (commit.isEmpty() && event->replacementLength() == 0)
         return false;
     if (event->replacementLength() > 0) {

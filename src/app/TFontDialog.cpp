@@ -80,7 +80,7 @@ QFont asInstalled(const QFont &font)
 }   // namespace
 
 TFontDialog::TFontDialog(const QFont &font, const QColor &colour, QWidget *parent)
-    : QDialog(parent), font_(asInstalled(font)), colour_(colour)
+    : QDialog(parent), font_(font), colour_(colour)
 {
     setWindowTitle(QCoreApplication::translate("QFontDialog", "Select Font"));
 }
@@ -116,9 +116,18 @@ void TFontDialog::build()
     layout->addWidget(buttons);
 }
 
+QFont TFontDialog::chosenFont() const
+{
+    if (!matched_) {
+        font_ = asInstalled(font_);
+        matched_ = true;
+    }
+    return font_;
+}
+
 void TFontDialog::showChoice()
 {
-    chooser_->setCurrentFont(font_);
+    chooser_->setCurrentFont(chosenFont());
     const int index = colourBox_->findData(colour_);
     colourBox_->setCurrentIndex(index >= 0 ? index : 0);
 }

@@ -20,7 +20,7 @@ public:
     // user confirms, and then chosenFont() and colour() are the new choice.
     bool Execute();
 
-    QFont chosenFont() const { return font_; }
+    QFont chosenFont() const;
     QColor colour() const { return colour_; }
 
     // The parts, for tests; made on the first Execute.
@@ -33,7 +33,9 @@ private:
 
     QFontDialog *chooser_ = nullptr;
     QComboBox *colourBox_ = nullptr;
-    QFont font_;
+    mutable QFont font_;
+    // The preset is matched to an installed face on first use, not at start-up.
+    mutable bool matched_ = false;
     QColor colour_;
 };
 

@@ -47,6 +47,11 @@ Tfthaitext::Tfthaitext(QWidget *parent)
 {
     setObjectName(QStringLiteral("fthaitext"));
     setWindowTitle(QStringLiteral("Korvo"));
+    // The edit line has its own font before the window's is set, so that the
+    // window's font, which no text shows, is never resolved for it.
+    buffer->setObjectName(QStringLiteral("buffer"));
+    buffer->setFont(editLineFont());
+    buffer->move(0, 0);
     QFont windowFont(QStringLiteral("Courier New"));
     windowFont.setPixelSize(16);
     setFont(windowFont);
@@ -54,10 +59,6 @@ Tfthaitext::Tfthaitext(QWidget *parent)
     setCentralWidget(client_);
     client_->setCursor(Qt::IBeamCursor);
     layout()->setSizeConstraint(QLayout::SetFixedSize);   // the user cannot resize the window
-
-    buffer->setObjectName(QStringLiteral("buffer"));
-    buffer->setFont(editLineFont());
-    buffer->move(0, 0);
 
     abcicon = QPixmap(QStringLiteral(":/pictures/abcicon.xpm"));
     abcthaiicon = QPixmap(QStringLiteral(":/pictures/abcthaiicon.xpm"));

@@ -51,8 +51,13 @@ chmod 700 "$tmp/run"
 korvo_env=(HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data"
            XDG_CACHE_HOME="$tmp/cache" XDG_STATE_HOME="$tmp/state" XDG_RUNTIME_DIR="$tmp/run")
 
+# A session bus of the test's own, as a desktop has one: without it, D-Bus's
+# autolaunch may start a bus that writes under the home folder itself.
+bus=()
+[ "$case_name" = nothing-written ] && bus=(dbus-run-session --)
+
 start_korvo() {
-  env "${korvo_env[@]}" "$@" "$korvo" >"$tmp/korvo.log" 2>&1 &
+  env "${korvo_env[@]}" "$@" "${bus[@]}" "$korvo" >"$tmp/korvo.log" 2>&1 &
   korvo_pid=$!
   window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Korvo$' | head -n1) || fail "no main window"
   xdotool windowfocus --sync "$window"
