@@ -1,5 +1,6 @@
 // The on-screen keyboards offscreen: the glyph pictures, the palette, the
 // letter strip with its candidates, and the F4 cycle.
+#include "ByteText.h"
 #include "Clipboard.h"
 #include "GlyphCells.h"
 #include "OnScreenKeyboards.h"
@@ -15,6 +16,9 @@
 
 #include <memory>
 #include <set>
+
+using namespace korvo;
+using korvo::test::str;
 
 namespace {
 
@@ -161,7 +165,7 @@ private slots:
             click(paletteItem("ko_kai"));
             click(paletteItem("mai_ek"), Qt::RightButton);
             click(paletteItem("sara_i"), Qt::MiddleButton);
-            QCOMPARE(bytesOf(line), "\xA1\xD4\xE8");
+            QCOMPARE(bytesOf(line), str(KoKai, SaraI, MaiEk));
             QCOMPARE(QApplication::focusWidget(), line);
         }
     }
@@ -173,14 +177,14 @@ private slots:
         sendMouse(ko, QEvent::MouseButtonRelease, Qt::LeftButton);
         sendMouse(ko, QEvent::MouseButtonDblClick, Qt::LeftButton);
         sendMouse(ko, QEvent::MouseButtonRelease, Qt::LeftButton);
-        QCOMPARE(bytesOf(line), "\xA1\xA1");
+        QCOMPARE(bytesOf(line), str(KoKai, KoKai));
 
         click(paletteItem("tr1"));   // nikhahit, composed with ko kai
         click(paletteItem("baht"));
         click(paletteItem("tr2"));
         click(paletteItem("tr3"));
         click(paletteItem("tr4"));
-        QCOMPARE(bytesOf(line), "\xA1\xA1\xED");
+        QCOMPARE(bytesOf(line), str(KoKai, KoKai, Nikhahit));
     }
 
     void pressWhileALetterIsPendingCommitsItsCandidate()
@@ -188,11 +192,11 @@ private slots:
         phonetic();
         QTest::keyClick(line, Qt::Key_K);
         click(paletteItem("mai_tho"));
-        QCOMPARE(bytesOf(line), "\xA4");
+        QCOMPARE(bytesOf(line), str(KhoKhwai));
         QCOMPARE(w->session().pendingLetter(), 0);
         QTest::keyClick(line, Qt::Key_N);
         click(paletteItem("baht"));   // 0xA0 commits too, and inserts nothing
-        QCOMPARE(bytesOf(line), "\xA4\xB9");
+        QCOMPARE(bytesOf(line), str(KhoKhwai, NoNu));
     }
 
     void hoverShowsTheLettersCandidatesUnderIt()
@@ -230,9 +234,9 @@ private slots:
         QCOMPARE(w->session().pendingLetter(), 'K');
         QCOMPARE(w->session().candidateIndex(), 1);
         click(candidate(w.get(), 1));   // commits the pending kho khwai, not so sala
-        QCOMPARE(bytesOf(line), "\xA4");
+        QCOMPARE(bytesOf(line), str(KhoKhwai));
         click(candidate(w.get(), 1));
-        QCOMPARE(bytesOf(line), "\xA4\xC8");
+        QCOMPARE(bytesOf(line), str(KhoKhwai, SoSala));
     }
 
     void f4StepsThroughFourStates()

@@ -1,5 +1,6 @@
 // The main window offscreen: start-up state, menus and shortcuts, input
 // modes and icons, keys into the pipeline, the clipboard, the font command.
+#include "ByteText.h"
 #include "Clipboard.h"
 #include "Probe.h"
 #include "QtTis620.h"
@@ -27,9 +28,12 @@
 
 using korvo::Tis620Format;
 
+using namespace korvo;
+using korvo::test::str;
+
 namespace {
 
-QString thai(const char *bytes) { return korvo::toQString(bytes); }
+QString thai(std::string_view bytes) { return korvo::toQString(bytes); }
 std::string bytesOf(const QLineEdit *edit) { return korvo::fromQString(edit->text()); }
 
 // One key press with its text, as the keyboard would send it.
@@ -139,19 +143,19 @@ private slots:
 
     void copyAndCutNeedASelectionAndTypeNothing()
     {
-        press(line, thai("\xA1\xA2"));
+        press(line, thai(str(KoKai, KhoKhai)));
         line->setCursorPosition(1);
         ctrl(Qt::Key_C);
         ctrl(Qt::Key_X);
         QVERIFY(!korvo::Clipboard::offersText());
-        QCOMPARE(bytesOf(line), "\xA1\xA2");
+        QCOMPARE(bytesOf(line), str(KoKai, KhoKhai));
         QVERIFY(!item(w.get(), "Copysel")->isEnabled());
         QVERIFY(!item(w.get(), "Cutsel")->isEnabled());
     }
 
     void selectAllWorksWhileCopyIsDisabledAndCopyGivesBothForms()
     {
-        press(line, thai("\xA1\xD4\xE8") + "a");
+        press(line, thai(str(KoKai, SaraI, MaiEk)) + "a");
         w->editoptClick();
         QVERIFY(!item(w.get(), "Copysel")->isEnabled());
         ctrl(Qt::Key_A);
@@ -160,12 +164,11 @@ private slots:
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data && data->hasFormat(Tis620Format));
         QCOMPARE(data->text(), QString::fromUtf8("\u0E01\u0E34\u0E48a"));
-        QCOMPARE(data->data(Tis620Format), QByteArray("\xA1\xD4\xE8"
-                                                      "a"));
+        QCOMPARE(data->data(Tis620Format), QByteArray::fromStdString(str(KoKai, SaraI, MaiEk, "a")));
         ctrl(Qt::Key_X);
         QVERIFY(line->text().isEmpty());
-        QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(Tis620Format), QByteArray("\xA1\xD4\xE8"
-                                                                                          "a"));
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(Tis620Format),
+                 QByteArray::fromStdString(str(KoKai, SaraI, MaiEk, "a")));
     }
 
     void pasteWithoutTextDoesNothing()
@@ -180,22 +183,22 @@ private slots:
     {
         auto *both = new QMimeData;
         both->setText(QStringLiteral("not this"));
-        both->setData(Tis620Format, QByteArray("\xA1\xE8\xD4"));   // marks in the typed order
+        both->setData(Tis620Format, QByteArray::fromStdString(str(KoKai, MaiEk, SaraI)));   // marks in the typed order
         QGuiApplication::clipboard()->setMimeData(both);
         ctrl(Qt::Key_V);
-        QCOMPARE(bytesOf(line), "\xA1\xE8\xD4");
+        QCOMPARE(bytesOf(line), str(KoKai, MaiEk, SaraI));
 
         line->clear();
         QGuiApplication::clipboard()->setText(QString::fromUtf8("\u0E01\u0E48x\u4E2D\U0001F600"));
         ctrl(Qt::Key_V);
-        QCOMPARE(bytesOf(line), "\xA1\xE8x??");
+        QCOMPARE(bytesOf(line), str(KoKai, MaiEk, "x??"));
     }
 
     void shiftInsertAndTheContextMenuPathsConvertToo()
     {
         QGuiApplication::clipboard()->setText(QString::fromUtf8("\u0E01\u4E2D"));
         QTest::keyClick(line, Qt::Key_Insert, Qt::ShiftModifier);
-        QCOMPARE(bytesOf(line), "\xA1?");
+        QCOMPARE(bytesOf(line), str(KoKai, "?"));
         QVERIFY(!line->acceptDrops());
 
         QTimer::singleShot(0, [] {
@@ -208,7 +211,7 @@ private slots:
         });
         QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(line, &menuRequest);
-        QCOMPARE(bytesOf(line), "\xA1?\xA1?");
+        QCOMPARE(bytesOf(line), str(KoKai, "?", KoKai, "?"));
     }
 
     void inputMethodTextGoesThroughThePipeline()
@@ -216,7 +219,7 @@ private slots:
         QInputMethodEvent commit(QString(), {});
         commit.setCommitString(QString::fromUtf8("\u0E01\u0E48\u0E34\u4E2Dx"));
         QApplication::sendEvent(line, &commit);
-        QCOMPARE(bytesOf(line), "\xA1\xD4\xE8x");
+        QCOMPARE(bytesOf(line), str(KoKai, SaraI, MaiEk, "x"));
     }
 
     // An input method may replace text before the caret with what it commits
@@ -228,8 +231,7 @@ private slots:
         QInputMethodEvent correction(QString(), {});
         correction.setCommitString(QString::fromUtf8("\u0E01"), -2, 2);
         QApplication::sendEvent(line, &correction);
-        QCOMPARE(bytesOf(line), "a\xA1"
-                                "d");
+        QCOMPARE(bytesOf(line), str("a", KoKai, "d"));
         QCOMPARE(line->cursorPosition(), 2);
     }
 
@@ -245,7 +247,7 @@ private slots:
         QTest::mouseRelease(line, Qt::MiddleButton, {}, outside);
         QVERIFY(line->text().isEmpty());
         QTest::mouseClick(line, Qt::MiddleButton, {}, QPoint(5, 5));
-        QCOMPARE(bytesOf(line), "\xA1?");
+        QCOMPARE(bytesOf(line), str(KoKai, "?"));
     }
 
     void menuShortcutsNeverReachTheLine()
@@ -265,7 +267,7 @@ private slots:
         QTest::keyClick(line, Qt::Key_K);
         ctrl(Qt::Key_V);
         QVERIFY(!item(w.get(), "Pastesel")->isEnabled());
-        QCOMPARE(bytesOf(line), "--\xA4--");
+        QCOMPARE(bytesOf(line), str("--", KhoKhwai, "--"));
         QCOMPARE(w->session().pendingLetter(), 'K');
     }
 
@@ -293,27 +295,26 @@ private slots:
 
     void keysGoThroughThePipelineInEachMode()
     {
-        press(line, thai("\xA1\xE8\xD4"));   // a Thai system layout, Thai input off
-        QCOMPARE(bytesOf(line), "\xA1\xD4\xE8");
+        press(line, thai(str(KoKai, MaiEk, SaraI)));   // a Thai system layout, Thai input off
+        QCOMPARE(bytesOf(line), str(KoKai, SaraI, MaiEk));
         press(line, "d");
-        QCOMPARE(bytesOf(line), "\xA1\xD4\xE8"
-                                "d");
+        QCOMPARE(bytesOf(line), str(KoKai, SaraI, MaiEk, "d"));
 
         line->clear();
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClicks(line, "dh3");   // ko kai, mai tho, then the edit line's own hyphen
-        QCOMPARE(bytesOf(line), "\xA1\xE9-");
+        QCOMPARE(bytesOf(line), str(KoKai, MaiTho, "-"));
         QTest::keyClick(line, Qt::Key_Backspace);
-        QCOMPARE(bytesOf(line), "\xA1\xE9");
+        QCOMPARE(bytesOf(line), str(KoKai, MaiTho));
 
         line->clear();
         item(w.get(), "StandardKbd")->trigger();
         QTest::keyClicks(line, "kk");
-        QCOMPARE(bytesOf(line), "--\xA2--");
+        QCOMPARE(bytesOf(line), str("--", KhoKhai, "--"));
         QCOMPARE(line->selectedText(), line->text());
         QCOMPARE(w->session().pendingLetter(), 'K');
         QTest::keyClick(line, Qt::Key_Space);
-        QCOMPARE(bytesOf(line), "\xA2");
+        QCOMPARE(bytesOf(line), str(KhoKhai));
         QCOMPARE(w->session().pendingLetter(), 0);
     }
 
@@ -323,7 +324,7 @@ private slots:
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClick(line, Qt::Key_K);
         QTest::keyClick(line, Qt::Key_F2);
-        QCOMPARE(bytesOf(line), "--\xA4--");
+        QCOMPARE(bytesOf(line), str("--", KhoKhwai, "--"));
         QCOMPARE(line->selectionLength(), 5);
         QCOMPARE(w->session().pendingLetter(), 0);
         QCOMPARE(w->session().candidateIndex(), 0);
@@ -334,9 +335,9 @@ private slots:
 
     void undoNeverBringsBackHalfACluster()
     {
-        press(line, thai("\xA1\xE8\xD4"));
+        press(line, thai(str(KoKai, MaiEk, SaraI)));
         ctrl(Qt::Key_Z);
-        QCOMPARE(bytesOf(line), "\xA1\xD4\xE8");
+        QCOMPARE(bytesOf(line), str(KoKai, SaraI, MaiEk));
     }
 
     // A preview left in the line by a change of mode, then replaced by a key
@@ -356,7 +357,7 @@ private slots:
                                                     << "3"
                                                     << "-";
         QTest::newRow("still pending, Backspace commits") << ""
-                                                          << "\b" << thai("\xA4");
+                                                          << "\b" << thai(str(KhoKhwai));
     }
 
     void undoNeverBringsBackAPreview()
@@ -368,7 +369,7 @@ private slots:
         item(w.get(), "StandardKbd")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClick(line, Qt::Key_K);
-        QCOMPARE(bytesOf(line), "x--\xA4--");
+        QCOMPARE(bytesOf(line), str("x--", KhoKhwai, "--"));
         if (leave == "F2")
             QTest::keyClick(line, Qt::Key_F2);
         else if (leave == "keymap")
@@ -398,7 +399,7 @@ private slots:
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClicks(line, "b");
         QTest::keyClick(line, Qt::Key_K);   // the preview needs five characters
-        QCOMPARE(bytesOf(line), "\xBA");
+        QCOMPARE(bytesOf(line), str(BoBaimai));
         QCOMPARE(line->selectionLength(), 0);
         QCOMPARE(w->session().pendingLetter(), 0);
     }
