@@ -1,6 +1,7 @@
 #include "OnScreenKeyboards.h"
 
 #include "CandidateStrip.h"
+#include "Fonts.h"
 #include "GlyphCells.h"
 #include "Palette.h"
 
@@ -12,15 +13,6 @@
 
 namespace korvo {
 namespace {
-
-QFont letterStripFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Fixedsys"), QStringLiteral("Tlwg Mono"), QStringLiteral("Monospace")});
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(11);
-    return font;
-}
 
 const QSize CellSize(glyphs::CellWidth, glyphs::CellHeight);
 
@@ -73,7 +65,7 @@ void OnScreenKeyboards::createLetterStrip(QWidget *parent)
     Panel1->setGeometry(0, 0, LetterPanelWidth, LetterPanelHeight);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
-    Panel1->setFont(letterStripFont());
+    Panel1->setFont(fonts::letterStrip());
     Panel1->setCursor(Qt::ArrowCursor);
 
     for (std::size_t i = 0; i < StaticText.size(); ++i) {

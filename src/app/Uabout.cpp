@@ -1,5 +1,6 @@
 #include "Uabout.h"
 
+#include "Fonts.h"
 #include "WindowStyle.h"
 
 #include <QFrame>
@@ -23,15 +24,6 @@ public:
     }
 };
 
-QFont aboutFont()
-{
-    // Loma before the desktop's sans: the wider faces cut the mirror line off.
-    QFont font = QGuiApplication::font();
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Loma"), font.family()});
-    font.setPointSize(8);
-    return font;
-}
-
 }   // namespace
 
 Tfabout::Tfabout(QWidget *parent)
@@ -41,7 +33,7 @@ Tfabout::Tfabout(QWidget *parent)
     setObjectName(QStringLiteral("fabout"));
     setWindowTitle(QStringLiteral("About Korvo v1.0"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/MAINICON.xpm")));
-    setFont(aboutFont());
+    setFont(fonts::aboutBox());
     setFixedSize(272, 361);
     setAttribute(Qt::WA_QuitOnClose, false);   // closing the main window ends the program
     installEventFilter(new IgnoreEscape(this));

@@ -2,6 +2,7 @@
 
 #include "BufferEvents.h"
 #include "CandidateStrip.h"
+#include "Fonts.h"
 #include "MenuBar.h"
 #include "OnScreenKeyboards.h"
 #include "TFontDialog.h"
@@ -15,24 +16,6 @@
 
 namespace korvo {
 namespace {
-
-QFont editLineFont()
-{
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("DB ThaiText"), QStringLiteral("Norasi"), QStringLiteral("Garuda"), QStringLiteral("Loma")});
-    font.setPixelSize(35);
-    return font;
-}
-
-QFont fontDialogPreset()
-{
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("FixedDB ThaiText New"), QStringLiteral("Tlwg Typo"), QStringLiteral("Tlwg Mono")});
-    font.setPointSize(12);   // 16 pixels at 96 pixels per inch
-    return font;
-}
 
 const QColor Silver(192, 192, 192);
 
@@ -50,7 +33,7 @@ Tfthaitext::Tfthaitext(QWidget *parent)
     // The edit line has its own font before the window's is set, so that the
     // window's font, which no text shows, is never resolved for it.
     buffer->setObjectName(QStringLiteral("buffer"));
-    buffer->setFont(editLineFont());
+    buffer->setFont(fonts::editLine());
     buffer->move(0, 0);
     QFont windowFont(QStringLiteral("Courier New"));
     windowFont.setPixelSize(16);
@@ -64,7 +47,7 @@ Tfthaitext::Tfthaitext(QWidget *parent)
     abcthaiicon = QPixmap(QStringLiteral(":/pictures/abcthaiicon.xpm"));
     thaiicon = QPixmap(QStringLiteral(":/pictures/thaiicon.xpm"));
 
-    FontDialog1 = new TFontDialog(fontDialogPreset(), Silver, this);
+    FontDialog1 = new TFontDialog(fonts::fontDialogPreset(), Silver, this);
     FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
 
     setMenuBar(MainMenu);
