@@ -1,52 +1,426 @@
-// Drives the engine with any sequence of keys, caret moves, selections, mode
-// switches and pastes on the in-memory line, and checks after every key that
-// the pipeline kept its promises.
+// Drives the engine with any sequence of keys, button presses, caret moves,
+// selections, mode commands and pastes on the in-memory line, and after every
+// operation compares it with Model: a second, deliberately plain
+// implementation of the input rules with tables of its own, written apart
+// from the engine and sharing none of its code. Any difference in the line,
+// the caret, the selection, the mode, the phonetic state or the key handed
+// back is reported with both states and ends the run.
+//
+// Input: the first byte sets the line's length limit (below 128: none; else
+// 8 + (byte - 128)); then operations, each a byte (its value modulo 8 picks
+// the kind) followed by its arguments, a missing argument reading as 0.
+#include "ByteText.h"
 #include "InputSession.h"
 #include "MemoryEditLine.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
-using namespace korvo;
+using korvo::Byte;
+using korvo::InputSession;
+using korvo::MemoryEditLine;
+using korvo::test::hex;
+using namespace korvo;   // the byte names
 
-void check(bool ok)
+// The model's own character classes and tables, as plain ranges and lists.
+
+bool isThai(Byte b) { return b == Space || (b >= KoKai && b <= Khomut); }
+bool isTone(Byte b) { return b >= MaiEk && b <= Thanthakhat; }
+bool isVowelMark(Byte b)
 {
-    if (!ok)
-        std::abort();
+    return b == SaraA || b == MaiHanAkat || (b >= SaraAm && b <= Phinthu) || b == Maitaikhu || b == Nikhahit
+           || b == Yamakkan;
+}
+bool isMark(Byte b) { return isTone(b) || isVowelMark(b); }
+bool isBase(Byte b) { return b == Space || b == Hyphen || (b >= KoKai && b <= HoNokhuk) || b == SaraAa; }
+// Sara a and sara am: stored after the tone mark of their cluster.
+bool afterTone(Byte b) { return b == SaraA || b == SaraAm; }
+
+// What the Thai key map puts in place of '!' .. '~'.
+constexpr Byte KeyMap[94] = {
+    '.',
+    '.',
+    ThaiDigitTwo,
+    ThaiDigitThree,
+    ThaiDigitFour,
+    '&',   // ! " # $ % &
+    NgoNgu,
+    ThaiDigitSix,
+    ThaiDigitSeven,
+    ThaiDigitFive,
+    ThaiDigitNine,
+    MoMa,   // ' ( ) * + ,
+    KhoKhai,
+    SaraAiMaimuan,
+    FoFa,
+    ChoChan,
+    LoLing,
+    '/',   // - . / 0 1 2
+    Hyphen,
+    PhoSamphao,
+    ThoThung,
+    SaraU,
+    SaraUe,
+    KhoKhwai,   // 3 4 5 6 7 8
+    ToTao,
+    SoSo,
+    WoWaen,
+    ThoPhuthao,
+    ChoChang,
+    LoChula,   // 9 : ; < = >
+    '?',
+    ThaiDigitOne,
+    Ru,
+    '%',
+    ChoChing,
+    ToPatak,   // ? @ A B C D
+    DoChada,
+    SaraO,
+    ChoChoe,
+    Maitaikhu,
+    NoNen,
+    MaiChattawa,   // E F G H I J
+    SoRusi,
+    SoSala,
+    '?',
+    Thanthakhat,
+    Paiyannoi,
+    YoYing,   // K L M N O P
+    ThaiDigitZero,
+    ThoNangmontho,
+    KhoRakhang,
+    ThoThong,
+    MaiTri,
+    HoNokhuk,   // Q R S T U V
+    '"',
+    ')',
+    '+',
+    '(',
+    BoBaimai,
+    '\\',   // W X Y Z [ backslash
+    LoLing,
+    SaraUu,
+    ThaiDigitEight,
+    '`',
+    FoFan,
+    SaraI,   // ] ^ _ ` a b
+    SaraAe,
+    KoKai,
+    SaraAm,
+    DoDek,
+    SaraE,
+    MaiTho,   // c d e f g h
+    RoRua,
+    MaiEk,
+    SaraAa,
+    SoSua,
+    ThoThahan,
+    SaraUee,   // i j k l m n
+    NoNu,
+    YoYak,
+    Maiyamok,
+    PhoPhan,
+    HoHip,
+    SaraA,   // o p q r s t
+    SaraIi,
+    OAng,
+    SaraAiMaimalai,
+    PoPla,
+    MaiHanAkat,
+    PhoPhung,   // u v w x y z
+    ThoThan,
+    '|',
+    ',',
+    '~',   // { | } ~
+};
+
+Byte mapKey(Byte k) { return k >= '!' && k <= '~' ? KeyMap[k - '!'] : k; }
+
+// The phonetic candidates of A .. Z, first slot first; Q has none.
+constexpr std::string_view Candidates[26] = {
+    "\xD2\xD1\xD0\xD3\xE3\xE4",           // A
+    "\xBA",                               // B
+    "\xA8\xAA\xA9\xAC",                   // C
+    "\xB4\xAE",                           // D
+    "\xE0\xE1",                           // E
+    "\xBF\xBD",                           // F
+    "\xA1",                               // G
+    "\xCB\xCE",                           // H
+    "\xD4\xD5\xD6\xD7",                   // I
+    "\xA8\xAA\xA9\xAC",                   // J
+    "\xA4\xA2\xA6\xA3\xA5",               // K
+    "\xC5\xCC\xC6",                       // L
+    "\xC1\xD3",                           // M
+    "\xB9\xA7\xB3",                       // N
+    "\xCD\xE2",                           // O
+    "\xBB\xBE\xBC\xC0",                   // P
+    "",                                   // Q
+    "\xC3\xC4",                           // R
+    "\xCA\xC8\xAB\xC9",                   // S
+    "\xB7\xB5\xB6\xB8\xB2\xAF\xB0\xB1",   // T
+    "\xD8\xD9",                           // U
+    "\xC7",                               // V
+    "\xC7",                               // W
+    "\xCF\xE6\xE5\xDA\xEF\xFB",           // X
+    "\xC2\xAD",                           // Y
+    "\xE8\xE9\xEA\xEB\xE7\xEC",           // Z
+};
+
+std::string_view candidatesOf(Byte letter) { return Candidates[letter - 'A']; }
+Byte candidate(Byte letter, int slot) { return Byte(candidatesOf(letter)[std::size_t(slot - 1)]); }
+bool isPhoneticLetter(Byte c) { return c >= 'A' && c <= 'Z' && c != 'Q'; }
+bool isImmediateLetter(Byte c) { return c == 'B' || c == 'G' || c == 'V' || c == 'W'; }
+
+// The cluster (a base and the marks before the caret) with the mark k put in
+// its place. A cluster holds two slots, a vowel slot and a tone slot; one
+// mark goes to the slot of its kind, two marks fill the slots by place
+// whatever they are, and the new mark replaces what its kind's slot holds.
+// A sara a or sara am stored behind a tone is read back into the vowel slot,
+// and written behind the tone again.
+std::string compose(const std::string &cluster, Byte k)
+{
+    if (cluster.size() >= 4)
+        return cluster;   // full: the mark is lost
+    Byte vowel = 0;
+    Byte tone = 0;
+    if (cluster.size() == 2)
+        (isTone(Byte(cluster[1])) ? tone : vowel) = Byte(cluster[1]);
+    if (cluster.size() == 3) {
+        vowel = Byte(cluster[1]);
+        tone = Byte(cluster[2]);
+        if (isTone(vowel) && afterTone(tone))
+            std::swap(vowel, tone);
+    }
+    (isTone(k) ? tone : vowel) = k;
+
+    std::string out(1, cluster[0]);
+    if (vowel != 0 && tone != 0 && afterTone(vowel) && isTone(tone))
+        std::swap(vowel, tone);
+    for (Byte b : {vowel, tone})
+        if (b != 0)
+            out += char(b);
+    return out;
 }
 
-bool isMark(char c) { return CombiningMarks.contains(Byte(c)); }
+// The whole of what the engine promises for one edit line: text, selection,
+// mode and phonetic state, with the key pipeline as one plain function.
+struct Model {
+    std::string text;
+    int start = 0;
+    int length = 0;
+    int maxLength = MemoryEditLine::Unlimited;
+    bool thaiOn = false;
+    bool phonetic = false;
+    Byte pending = 0;
+    int index = 0;
 
-// A composition rewrites one cluster: what changed, and the base before it,
-// is one base followed by marks only, and the line grew by one at most.
-void checkOnlyOneClusterChanged(const std::string &before, const std::string &after)
+    bool fits(std::size_t size) const { return maxLength < 0 || size <= std::size_t(maxLength); }
+    int size() const { return int(text.size()); }
+
+    void moveCaret(int p)
+    {
+        start = std::clamp(p, 0, size());
+        length = 0;
+    }
+    void select(int p, int n)
+    {
+        moveCaret(p);
+        length = std::min(n, size() - start);
+    }
+    bool replace(std::string_view s)
+    {
+        if (!fits(text.size() - std::size_t(length) + s.size()))
+            return false;
+        text.replace(std::size_t(start), std::size_t(length), s);
+        start += int(s.size());
+        length = 0;
+        return true;
+    }
+    void deleteSelected()
+    {
+        text.erase(std::size_t(start), std::size_t(length));
+        length = 0;
+    }
+    void reset()
+    {
+        pending = 0;
+        index = 0;
+    }
+
+    // F2, the two methods of the Options menu, and the start-up state.
+    void command(int which)
+    {
+        if (which == 0)
+            thaiOn = !thaiOn;
+        else if (which == 3)
+            thaiOn = false;
+        else
+            phonetic = which == 2;
+        if (which != 1)
+            reset();
+    }
+
+    // One character through the pipeline; returns the key handed back.
+    Byte type(Byte key)
+    {
+        // The caret leaves the middle of a cluster: past two marks at most,
+        // never from position 0. Moving it drops the selection.
+        for (int n = 0; n < 2 && start > 0 && start < size() && isMark(Byte(text[std::size_t(start)])); ++n)
+            moveCaret(start + 1);
+
+        Byte k = key;
+        if (thaiOn && !phonetic) {
+            k = mapKey(key);
+        } else if (thaiOn) {
+            deleteSelected();
+            const Byte c = key >= 'a' && key <= 'z' ? Byte(key - 32) : key;
+            Byte shown = 0;
+            if (pending != 0 && c == pending) {
+                index = index % int(candidatesOf(c).size()) + 1;
+                shown = candidate(c, index);
+            } else if (pending == 0 && isPhoneticLetter(c) && !isImmediateLetter(c)) {
+                pending = c;
+                index = 1;
+                shown = candidate(c, 1);
+            } else if (pending == 0 && isImmediateLetter(c)) {
+                k = candidate(c, 1);
+            } else {
+                k = c == Escape || c == 'Q' ? 0 : pending != 0 ? candidate(pending, index) : key;
+                reset();
+            }
+            if (shown != 0) {
+                // The preview goes in selected; where it cannot, nothing
+                // stays pending.
+                const std::string preview{'-', '-', char(shown), '-', '-'};
+                if (fits(text.size() + preview.size())) {
+                    text.insert(std::size_t(start), preview);
+                    length = int(preview.size());
+                } else {
+                    reset();
+                }
+                return 0;
+            }
+        }
+
+        // What is not Thai goes back to the edit line. A Thai character is
+        // written here; where the line cannot take it, nothing changes.
+        if (!isThai(k))
+            return k;
+        if (!isMark(k)) {
+            replace(std::string(1, char(k)));
+            return 0;
+        }
+        // A mark joins the cluster before the caret, or is dropped where no
+        // base stands before the marks there.
+        int b = start;
+        while (b > 0 && isMark(Byte(text[std::size_t(b - 1)])))
+            --b;
+        if (b == 0 || !isBase(Byte(text[std::size_t(b - 1)])))
+            return 0;
+        const std::string cluster = text.substr(std::size_t(b - 1), std::size_t(start - b + 1));
+        const std::string rebuilt = compose(cluster, k);
+        if (!fits(text.size() - cluster.size() + rebuilt.size()))
+            return 0;
+        text.replace(std::size_t(b - 1), cluster.size(), rebuilt);
+        start = b - 1 + int(rebuilt.size());
+        length = 0;
+        return 0;
+    }
+
+    // The edit line's own handling of a key handed back from the keyboard:
+    // Backspace deletes the selection or else the character before the
+    // caret; a printable character replaces the selection; the rest is
+    // ignored.
+    void editLineHandles(Byte key)
+    {
+        if (key == Backspace) {
+            if (length == 0 && start > 0)
+                select(start - 1, 1);
+            deleteSelected();
+        } else if (key >= Space && key != Delete) {
+            replace(std::string(1, char(key)));
+        }
+    }
+};
+
+// The same handling on the engine's line.
+void editLineHandles(MemoryEditLine &line, Byte key)
 {
-    check(after.size() <= before.size() + 1);
-    std::size_t prefix = 0;
-    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
-        ++prefix;
-    std::size_t suffix = 0;
-    while (suffix < before.size() - prefix && suffix < after.size() - prefix
-           && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
-    if (prefix + suffix == before.size() && before.size() == after.size())
-        return;   // nothing changed
-    std::size_t base = prefix;
-    while (base > 0 && isMark(before[base - 1]))
-        --base;
-    check(base > 0 && ClusterBases.contains(Byte(before[base - 1])));
-    for (std::size_t i = base; i < before.size() - suffix; ++i)
-        check(isMark(before[i]));
-    for (std::size_t i = base; i < after.size() - suffix; ++i)
-        check(isMark(after[i]));
+    if (key == Backspace) {
+        if (line.selLength() == 0 && line.selStart() > 0) {
+            line.setSelStart(line.selStart() - 1);
+            line.setSelLength(1);
+        }
+        line.deleteSelection();
+    } else if (key >= Space && key != Delete) {
+        line.replaceSelection(std::string(1, char(key)));
+    }
 }
 
-} // namespace
+// Where the run stands, for the report of a difference.
+struct Step {
+    int op = 0;           // counted from 0
+    std::size_t at = 0;   // where in the input it starts
+    const char *what = "";
+    int key = -1;
+};
+
+[[noreturn]] void fail(const Step &step, const char *why, const MemoryEditLine &line, const InputSession &session,
+                       const Model &model, int handedBack, int expectedBack)
+{
+    std::fprintf(stderr, "engine differs from the model at op %d, input byte %zu (%s", step.op, step.at, step.what);
+    if (step.key >= 0)
+        std::fprintf(stderr, " %02X", unsigned(step.key));
+    std::fprintf(stderr, "): %s\n", why);
+    std::fprintf(stderr, "  engine: [%s] sel %d+%d on %d phon %d pending %02X/%d back %02X\n", hex(line.text()).c_str(),
+                 line.selStart(), line.selLength(), session.keyboardOn(), session.phoneticChosen(),
+                 unsigned(session.pendingLetter()), int(session.candidateIndex()), unsigned(handedBack));
+    std::fprintf(stderr, "  model:  [%s] sel %d+%d on %d phon %d pending %02X/%d back %02X\n", hex(model.text).c_str(),
+                 model.start, model.length, model.thaiOn, model.phonetic, unsigned(model.pending), model.index,
+                 unsigned(expectedBack));
+    std::abort();
+}
+
+void compare(const Step &step, const MemoryEditLine &line, const InputSession &session, const Model &model,
+             int handedBack = 0, int expectedBack = 0)
+{
+    const char *why = nullptr;
+    if (line.text() != model.text)
+        why = "text";
+    else if (line.selStart() != model.start || line.selLength() != model.length)
+        why = "selection";
+    else if (session.keyboardOn() != model.thaiOn || session.phoneticChosen() != model.phonetic)
+        why = "mode";
+    else if (session.pendingLetter() != model.pending || session.candidateIndex() != model.index)
+        why = "phonetic state";
+    else if (session.showsPreview() != (model.thaiOn && model.phonetic && model.pending != 0))
+        why = "preview shown";
+    else if (handedBack != expectedBack)
+        why = "key handed back";
+    if (why != nullptr)
+        fail(step, why, line, session, model, handedBack, expectedBack);
+}
+
+// Keys that reach the interesting rules most often: letters that cycle,
+// commit at once or cancel, key-map marks, Escape, Backspace, code 0, the blank
+// cell, bases and marks of every kind (sara a and sara am among them).
+constexpr char Interesting[] = "abgvwkKmMqQtTilxzZuedhjyn6^ -3!5"
+                               "\x1B\x08\x00\xA0"
+                               "\xA1\xA2\xC4\xD2\xCF\xE0\xF1"
+                               "\xD0\xD1\xD3\xD4\xD5\xD8\xE7\xED\xEE\xE8\xE9\xEA\xEC";
+constexpr std::size_t InterestingCount = sizeof Interesting - 1;
+
+Byte interesting(Byte n) { return Byte(Interesting[n % InterestingCount]); }
+
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -55,55 +429,103 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int maxLength = data[0] < 128 ? MemoryEditLine::Unlimited : 8 + (data[0] - 128);
     MemoryEditLine line({}, 0, 0, maxLength);
     InputSession session;
+    Model model;
+    model.maxLength = maxLength;
 
     std::size_t i = 1;
     auto next = [&]() -> Byte { return i < size ? data[i++] : 0; };
+    Step step;
+    int ops = 0;
+
+    // One key through the session and through the model. From the keyboard
+    // the edit line then handles what comes back; a button drops it.
+    auto press = [&](Byte key, bool fromKeyboard) {
+        step.key = key;
+        const Byte back = session.type(line, key);
+        const Byte expected = model.type(key);
+        // Every Thai character is written by the pipeline itself, so none is
+        // ever handed back; no step turns a key into the blank cell, so EmptySlot
+        // only comes back as the key itself, passed on unchanged (the blank
+        // palette cell, or a typed EmptySlot, with nothing pending).
+        if (isThai(back) || (back == EmptySlot && key != EmptySlot))
+            fail(step, "a character handed back that the pipeline keeps", line, session, model, back, expected);
+        compare(step, line, session, model, back, expected);
+        if (fromKeyboard) {
+            editLineHandles(line, back);
+            model.editLineHandles(back);
+            compare(step, line, session, model);
+        }
+    };
+
     while (i < size) {
+        step = {ops++, i, "", -1};
         const Byte op = next();
         const int length = int(line.text().size());
         switch (op % 8) {
-        case 4:
-            line.setSelStart(next() % (length + 1));
+        case 0:
+            step.what = "key";
+            press(next(), true);
             break;
-        case 5:
-            line.setSelStart(next() % (length + 1));
-            line.setSelLength(next() % 8);
+        case 1:
+            step.what = "common key";
+            press(interesting(next()), true);
             break;
-        case 6: {
-            const Byte m = next();
-            if (bool(m & 1) != session.keyboardOn())
-                session.toggleThaiInput();
-            if (m & 2)
-                session.choosePhonetic();
-            else if (m & 4)
-                session.chooseKeyMap();
+        case 2: {
+            // The same key several times: candidate cycles and their wrap.
+            step.what = "repeated key";
+            const Byte key = interesting(next());
+            for (int n = next() % 10; n >= 0; --n)
+                press(key, true);
             break;
         }
-        case 7: {
-            // A paste goes in as it is, never through the pipeline.
-            std::string pasted;
-            for (int n = next() % 6; n > 0; --n)
-                pasted += char(next());
-            line.replaceSelection(pasted);
+        case 3:
+            step.what = "button";
+            press(Byte(EmptySlot + next() % 92), false);
+            break;
+        case 4: {
+            step.what = "caret";
+            const int p = next() % (length + 1);
+            line.setSelStart(p);
+            model.moveCaret(p);
+            compare(step, line, session, model);
+            break;
+        }
+        case 5: {
+            step.what = "selection";
+            const int p = next() % (length + 1);
+            const int n = next() % 8;
+            line.setSelStart(p);
+            line.setSelLength(n);
+            model.select(p, n);
+            compare(step, line, session, model);
+            break;
+        }
+        case 6: {
+            step.what = "mode command";
+            const int which = next() % 4;
+            step.key = which;
+            if (which == 0)
+                session.toggleThaiInput();
+            else if (which == 1)
+                session.chooseKeyMap();
+            else if (which == 2)
+                session.choosePhonetic();
+            else
+                session.restart();
+            model.command(which);
+            compare(step, line, session, model);
             break;
         }
         default: {
-            const Byte key = next();
-            const std::string before = line.text();
-            const InputMode mode = session.mode();
-            session.type(line, key);
-            const std::string after = line.text();
-
-            check(session.phonetic().wellFormed());
-            check(std::count(after.begin(), after.end(), char(EmptySlot))
-                  <= std::count(before.begin(), before.end(), char(EmptySlot)));
-            check(after.size() <= before.size() + 5);
-            check(maxLength == MemoryEditLine::Unlimited || after.size() <= std::size_t(maxLength)
-                  || after.size() <= before.size());
-            const Byte translated = mode.keyboardOn && !mode.phonetic ? keyMapStep(key) : key;
-            if (!mode.phonetic && CombiningMarks.contains(translated))
-                checkOnlyOneClusterChanged(before, after);
-            check(line.selStart() >= 0 && line.selStart() + line.selLength() <= int(after.size()));
+            // A paste goes in as it is, never through the pipeline.
+            step.what = "paste";
+            std::string pasted;
+            for (int n = next() % 8; n > 0; --n)
+                pasted += char(next());
+            const bool done = line.replaceSelection(pasted);
+            if (done != model.replace(pasted))
+                fail(step, "paste taken by one and not the other", line, session, model, 0, 0);
+            compare(step, line, session, model);
             break;
         }
         }
