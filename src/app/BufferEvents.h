@@ -3,8 +3,8 @@
 // through the clipboard unit.
 #pragma once
 
+#include "ByteNames.h"
 #include "QtEditLine.h"
-#include "Utconst.h"
 
 #include <QObject>
 

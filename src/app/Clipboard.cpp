@@ -8,10 +8,14 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace korvo {
+namespace {
 
-QMimeData *Clipboard::mimeData(std::string_view bytes)
+// Both forms of the bytes, ready for the clipboard.
+QMimeData *mimeData(std::string_view bytes)
 {
     auto *data = new QMimeData;
     data->setText(toQString(bytes));
@@ -19,13 +23,10 @@ QMimeData *Clipboard::mimeData(std::string_view bytes)
     return data;
 }
 
-bool Clipboard::offersText(QClipboard::Mode mode)
-{
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData(mode);
-    return data && (data->hasFormat(QStringLiteral("text/plain")) || data->hasFormat(Tis620Format));
-}
-
-std::string Clipboard::bytes(QClipboard::Mode mode, int most)
+// The clipboard's text as bytes, at most the given number: the TIS-620 form
+// when it is there, else the Unicode text through the table, "?" for what has
+// no byte. What is left over is cut before it is converted.
+std::string bytes(QClipboard::Mode mode, int most)
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData(mode);
     if (!data || most <= 0)
@@ -38,6 +39,14 @@ std::string Clipboard::bytes(QClipboard::Mode mode, int most)
     std::string bytes = fromQString(data->text().left(qsizetype(most) * 2));
     bytes.resize(std::min(bytes.size(), std::size_t(most)));
     return bytes;
+}
+
+}   // namespace
+
+bool Clipboard::offersText(QClipboard::Mode mode)
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(mode);
+    return data && (data->hasFormat(QStringLiteral("text/plain")) || data->hasFormat(Tis620Format));
 }
 
 void Clipboard::copy() const

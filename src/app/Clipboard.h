@@ -8,11 +8,7 @@
 #include <QClipboard>
 #include <QString>
 
-#include <string>
-#include <string_view>
-
 class QLineEdit;
-class QMimeData;
 class QMouseEvent;
 
 namespace korvo {
@@ -23,16 +19,8 @@ class Clipboard final {
 public:
     explicit Clipboard(QLineEdit *line) : line_(line) {}
 
-    // Both forms of the bytes, ready for the clipboard.
-    static QMimeData *mimeData(std::string_view bytes);
-
     // Whether the clipboard offers text in either form.
     static bool offersText(QClipboard::Mode mode = QClipboard::Clipboard);
-
-    // The clipboard's text as bytes, at most the given number: the TIS-620
-    // form when it is there, else the Unicode text through the table, "?" for
-    // what has no byte. What is left over is cut before it is converted.
-    static std::string bytes(QClipboard::Mode mode, int most);
 
     // The selection, in both forms; nothing without a selection.
     void copy() const;

@@ -4,7 +4,6 @@
 #include "WindowStyle.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>

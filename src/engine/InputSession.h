@@ -12,7 +12,6 @@ public:
     // Thai input off, the key map chosen, nothing pending.
     InputSession() = default;
 
-    InputMode mode() const { return mode_; }
     bool keyboardOn() const { return mode_.keyboardOn; }
     bool phoneticChosen() const { return mode_.phonetic; }
     const PhoneticState &phonetic() const { return phonetic_; }

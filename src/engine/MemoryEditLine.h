@@ -21,8 +21,6 @@ public:
     const std::string &text() const override { return text_; }
 
     int selLength() const { return length_; }
-    // The caret stands at the end of the selection.
-    int caret() const { return start_ + length_; }
 
 private:
     int clamp(int p) const;
