@@ -3,12 +3,18 @@
 #include "CandidateStrip.h"
 #include "Fonts.h"
 #include "GlyphCells.h"
+#include "GlyphIcon.h"
 #include "Palette.h"
+#include "QtTis620.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QToolButton>
 
 namespace korvo {
@@ -47,11 +53,53 @@ private:
     std::function<void(QObject *)> move_;
 };
 
+// What assistive technology is told of a button that types: the character
+// itself and its name, as "ko kai" for the first consonant.
+QString accessibleNameOf(Byte character)
+{
+    const char *name = characterName(character);
+    if (!name)
+        return {};
+    return toQString(std::string_view(reinterpret_cast<const char *>(&character), 1)) + QLatin1Char(' ')
+           + QLatin1String(name);
+}
+
+// A button of the keyboards as assistive technology sees it: its Press
+// action is a press of the left mouse button, which goes the way of every
+// press and types the character once.
+class TypingButton final : public QAccessibleWidget {
+public:
+    explicit TypingButton(QWidget *button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString &action) override
+    {
+        if (action != pressAction() || !widget()->isVisible())
+            return;
+        const QPointF centre = QRectF(widget()->rect()).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, centre, widget()->mapToGlobal(centre), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget(), &event);
+        }
+    }
+};
+
+QAccessibleInterface *typingButtonFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QToolButton") && object->property(OnScreenKeyboards::CellProperty).isValid())
+        return new TypingButton(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
 }   // namespace
 
 OnScreenKeyboards::OnScreenKeyboards(QWidget *parent, std::function<void(QObject *)> press)
     : QObject(parent), press_(std::move(press))
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(typingButtonFactory), true);
+    Q_UNUSED(factoryInstalled);
     mouse_ = new MouseEvents(
         this, [this](QObject *button) { press_(button); }, [this](QObject *label) { statictextmousemove(label); });
     createLetterStrip(parent);
@@ -148,8 +196,10 @@ Byte OnScreenKeyboards::characterOf(const QObject *button)
 void OnScreenKeyboards::showGlyph(QWidget *item, int cell)
 {
     item->setProperty(CellProperty, cell);
-    if (auto *button = qobject_cast<QToolButton *>(item))
-        button->setIcon(QIcon(ThaiImage.cell(cell)));
+    if (auto *button = qobject_cast<QToolButton *>(item)) {
+        button->setIcon(glyphIcon(ThaiImage.cell(cell)));
+        button->setAccessibleName(accessibleNameOf(characterOf(button)));
+    }
 }
 
 void OnScreenKeyboards::statictextmousemove(QObject *Sender)

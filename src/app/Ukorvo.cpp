@@ -29,10 +29,10 @@ Tfthaitext::Tfthaitext(QWidget *parent)
       buffer(new QLineEdit(client_)), MainMenu(new MenuBar(this)), clipboard_(buffer)
 {
     setObjectName(QStringLiteral("fthaitext"));
-    setWindowTitle(QStringLiteral("Korvo"));
     // The edit line has its own font before the window's is set, so that the
     // window's font, which no text shows, is never resolved for it.
     buffer->setObjectName(QStringLiteral("buffer"));
+    buffer->setAccessibleName(tr("Thai text"));
     buffer->setFont(fonts::editLine());
     buffer->move(0, 0);
     QFont windowFont(QStringLiteral("Courier New"));
@@ -117,14 +117,20 @@ void Tfthaitext::ArrangeLayout()
     buffer->resize(client_->width(), buffer->height());
 }
 
+// The icon shows the mode, and the caption names it beside the program's
+// name, for the desktops that draw no icon in the title bar.
 void Tfthaitext::UpdateModeIcon()
 {
-    if (!session_.keyboardOn())
+    if (!session_.keyboardOn()) {
         setWindowIcon(QIcon(abcicon));
-    else if (MainMenu->StandardKbd->isChecked())
+        setWindowTitle(tr("Korvo \u2013 Thai off"));
+    } else if (MainMenu->StandardKbd->isChecked()) {
         setWindowIcon(QIcon(abcthaiicon));
-    else
+        setWindowTitle(tr("Korvo \u2013 Thai phonetic"));
+    } else {
         setWindowIcon(QIcon(thaiicon));
+        setWindowTitle(tr("Korvo \u2013 Thai key map"));
+    }
 }
 
 void Tfthaitext::exitselClick() { QApplication::quit(); }

@@ -131,4 +131,14 @@ inline constexpr std::array<PaletteItem, 88> PaletteItems{{
 }};
 static_assert(PaletteItems.size() == PaletteColumns * PaletteRowTops.size());
 
+// The romanised name of a character as the palette's hints give it, or
+// nullptr for a character that the palette shows no picture of.
+constexpr const char *characterName(Byte character)
+{
+    for (const PaletteItem &item : PaletteItems)
+        if (item.hint && item.character == character)
+            return item.hint;
+    return nullptr;
+}
+
 }   // namespace korvo

@@ -8,6 +8,7 @@
 #include "QtTis620.h"
 #include "Ukorvo.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -224,6 +225,40 @@ private slots:
         QCOMPARE(candidate(w.get(), 0)->property("ImageIndex").toInt(), korvo::KoKai - korvo::EmptySlot);
         QVERIFY(!child<QFrame>(w.get(), "Panel1")->findChild<QLabel *>(QStringLiteral("StaticTextq")));
         QVERIFY(!child<QFrame>(w.get(), "Panel1")->findChild<QLabel *>(QStringLiteral("StaticTextv")));
+    }
+
+    // Over assistive technology each button is named by its character and
+    // its Press action types it once, as a mouse press does; gaps are no buttons.
+    void buttonsAreNamedAndPressableByAssistiveTechnology()
+    {
+        auto press = [](QWidget *button) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(face && face->actionInterface());
+            QCOMPARE(face->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+            face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        };
+        auto nameOf = [](QWidget *widget) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+            return face->role() == QAccessible::Button ? face->text(QAccessible::Name) : QString();
+        };
+
+        QCOMPARE(nameOf(paletteItem("ko_kai")), QString::fromUtf8("\u0E01 ko kai"));
+        QCOMPARE(nameOf(paletteItem("karan")), QString::fromUtf8("\u0E4C karan (thanthakhat)"));
+        for (const char *gap : {"tr1", "baht", "tr2"})
+            QVERIFY2(nameOf(paletteItem(gap)).isEmpty(), gap);
+
+        press(paletteItem("ko_kai"));
+        press(paletteItem("mai_ek"));
+        QCOMPARE(bytesOf(line), str(KoKai, MaiEk));
+
+        hover('k');
+        QCOMPARE(nameOf(candidate(w.get(), 1)), QString::fromUtf8("\u0E02 kho khai"));
+        hover('g');
+        QCOMPARE(nameOf(candidate(w.get(), 0)), QString::fromUtf8("\u0E01 ko kai"));
+        press(candidate(w.get(), 0));
+        QCOMPARE(bytesOf(line), str(KoKai, MaiEk, KoKai));
+        press(candidate(w.get(), 1));   // hidden: not in sight, types nothing
+        QCOMPARE(bytesOf(line), str(KoKai, MaiEk, KoKai));
     }
 
     void hoverLeavesThePhoneticStateAndCandidatesType()

@@ -8,6 +8,7 @@
 #include "Uabout.h"
 #include "Ukorvo.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -271,26 +272,49 @@ private slots:
         QCOMPARE(w->session().pendingLetter(), 'K');
     }
 
-    void f2AndTheOptionsItemsSetTheModeAndIcon()
+    void f2AndTheOptionsItemsSetTheModeIconAndCaption()
     {
+        const QString off = QString::fromUtf8("Korvo \u2013 Thai off");
+        const QString keyMap = QString::fromUtf8("Korvo \u2013 Thai key map");
+        const QString phonetic = QString::fromUtf8("Korvo \u2013 Thai phonetic");
+        QCOMPARE(w->windowTitle(), off);
         QTest::keyClick(line, Qt::Key_F2);
         QVERIFY(w->session().keyboardOn());
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/thaiicon.xpm"))));
+        QCOMPARE(w->windowTitle(), keyMap);
         QTest::keyClick(line, Qt::Key_F2);
         QVERIFY(!w->session().keyboardOn());
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcicon.xpm"))));
+        QCOMPARE(w->windowTitle(), off);
 
         item(w.get(), "StandardKbd")->trigger();
         QVERIFY(item(w.get(), "StandardKbd")->isChecked());
         QVERIFY(!item(w.get(), "Thaikeyboard")->isChecked());
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcicon.xpm"))));
+        QCOMPARE(w->windowTitle(), off);
         QTest::keyClick(line, Qt::Key_F2);
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcthaiicon.xpm"))));
+        QCOMPARE(w->windowTitle(), phonetic);
 
+        // Choosing the item already checked keeps it checked: one exclusive choice.
+        item(w.get(), "StandardKbd")->trigger();
+        QVERIFY(item(w.get(), "StandardKbd")->isChecked());
         item(w.get(), "Thaikeyboard")->trigger();
         QVERIFY(item(w.get(), "Thaikeyboard")->isChecked());
         QVERIFY(!item(w.get(), "StandardKbd")->isChecked());
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/thaiicon.xpm"))));
+        QCOMPARE(w->windowTitle(), keyMap);
+    }
+
+    // A screen reader names the line and reads its text as Unicode.
+    void editLineIsNamedForAssistiveTechnology()
+    {
+        press(line, thai(str(KoKai, SaraI, MaiEk)));
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(line);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::EditableText);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Thai text"));
+        QCOMPARE(face->text(QAccessible::Value), QString::fromUtf8("\u0E01\u0E34\u0E48"));
     }
 
     void keysGoThroughThePipelineInEachMode()

@@ -59,7 +59,7 @@ bus=()
 start_korvo() {
   env "${korvo_env[@]}" "$@" "${bus[@]}" "$korvo" >"$tmp/korvo.log" 2>&1 &
   korvo_pid=$!
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Korvo$' | head -n1) || fail "no main window"
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Korvo – ' | head -n1) || fail "no main window"
   xdotool windowfocus --sync "$window"
   sleep 0.2
 }
