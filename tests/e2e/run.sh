@@ -8,10 +8,12 @@ case_name=$2
 tmp=$(mktemp -d)
 xvfb_pid=
 korvo_pid=
+bus_pid=
 
 finish() {
   [ -n "$korvo_pid" ] && kill "$korvo_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
   pkill -P $$ xclip 2>/dev/null || true
   rm -rf "$tmp"
 }
@@ -96,7 +98,15 @@ if [ "$case_name" = nodisplay ]; then
 fi
 
 start_display
-if [ "$case_name" = nofont ]; then
+if [ "$case_name" = atspi ]; then
+  # A session bus of the test's own, and on it the accessibility bus with its
+  # registry, up before Korvo starts so that Korvo finds it.
+  dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$tmp/bus" 5>"$tmp/bus.pid"
+  bus_pid=$(cat "$tmp/bus.pid")
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$tmp/bus")
+  timeout 10 /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' || fail "no accessibility bus"
+  start_korvo QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
+elif [ "$case_name" = nofont ]; then
   # An empty fontconfig setup: no font at all, so no Thai one.
   cat >"$tmp/fonts.conf" <<CONF
 <?xml version="1.0"?>
@@ -158,6 +168,10 @@ case "$case_name" in
     xdotool mousemove $((X + 100)) "$line_y" click 2
     sleep 0.2
     expect_line 'ก?' 'a1 3f'
+    ;;
+  atspi)
+    timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" || fail "over AT-SPI"
+    expect_line 'กิ่' 'a1 d4 e8'
     ;;
   exit)
     keys ctrl+f
