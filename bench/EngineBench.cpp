@@ -1,73 +1,107 @@
-// engine-vs-libthai: the cost per key of the engine on an in-memory line of
-// 80 characters against libthai's input check with its context, for the
-// same stream of keys.
-#include "Pipeline.h"
+// engine-vs-libthai-<mode>: the cost per key of the engine on an in-memory
+// line of 80 characters, in each input mode, against libthai's input check
+// with its context (th_validate_leveled) for the Thai characters those keys
+// stand for, typed in the same order. The keys of the key map and of
+// phonetic input are derived from the Thai stream, and all three are checked
+// to leave the same line. libthai's plain pair check (th_isaccept) is shown
+// beside, for information only.
+#include "KeyStreams.h"
 
 #include <benchmark/benchmark.h>
 #include <thai/thcell.h>
 #include <thai/thinp.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <map>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace {
 
+using namespace korvo;
+using korvo::bench::Mode;
+
+std::string bytes(std::initializer_list<Byte> list) { return std::string(list.begin(), list.end()); }
+
 // Consonants and marks in the typed order and in mistyped orders.
-const std::string Keys =
-    "\xA1\xD4\xE8"       // ko kai, sara i, mai ek
-    "\xA1\xE8\xD4"       // ko kai, mai ek, sara i: mistyped
-    "\xB9\xD3\xE9"       // no nu, sara am, mai tho: mistyped
-    "\xA4\xE8\xD0"       // kho khwai, mai ek, sara a
-    "\xC1\xD5\xE9\xE8"   // mo ma, sara ii, mai tho, mai ek: the tone replaced
-    "\xCA\xC7\xD1\xCA\xB4\xD5";   // so sua, wo waen, mai han-akat, so sua, do dek, sara ii
+const std::string Thai = bytes({KoKai, SaraI, MaiEk})             // typed order
+                         + bytes({KoKai, MaiEk, SaraI})           // mistyped
+                         + bytes({NoNu, SaraAm, MaiTho})          // mistyped
+                         + bytes({KhoKhwai, MaiEk, SaraA})        // sara a after the tone
+                         + bytes({MoMa, SaraIi, MaiTho, MaiEk})   // the tone replaced
+                         + bytes({SoSua, WoWaen, MaiHanAkat, SoSua, DoDek, SaraIi});
+
+const std::string KeyMapKeys = korvo::bench::keyMapKeysFor(Thai);
+const std::string PhoneticKeys = korvo::bench::phoneticKeysFor(Thai);
 
 const std::string Line80 = [] {
+    const std::string word = bytes({KoKai, SaraAa, RoRua, PhoPhan, SaraI, MoMa, PhoPhan, Thanthakhat, Space});
     std::string line;
     while (line.size() < 80)
-        line += "\xA1\xD2\xC3\xBE\xD4\xC1\xBE\xEC ";
+        line += word;
     return line.substr(0, 80);
 }();
 
-void engine(benchmark::State &state)
+const std::string &keysOf(Mode mode)
 {
+    return mode == Mode::ThaiOff ? Thai : mode == Mode::KeyMap ? KeyMapKeys : PhoneticKeys;
+}
+
+void engine(benchmark::State &state, Mode mode)
+{
+    korvo::InputSession session = korvo::bench::sessionFor(mode);
     korvo::MemoryEditLine line(Line80);
-    korvo::PhoneticState phonetic;
+    const std::string &keys = keysOf(mode);
     for (auto _ : state) {
-        for (char key : Keys)
-            benchmark::DoNotOptimize(korvo::keystrokePipeline(line, {}, phonetic, korvo::Byte(key)));
+        for (const char key : keys)
+            benchmark::DoNotOptimize(session.type(line, korvo::Byte(key)));
         line.setSelStart(80);
         line.setSelLength(1000);
         line.deleteSelection();
     }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(Keys.size()));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(keys.size()));
 }
 
-void libthai(benchmark::State &state)
+// libthai as an input method uses it: the cell before the caret as context,
+// and the correction it asks for applied to the line.
+void validate(benchmark::State &state)
 {
     std::string line = Line80;
     for (auto _ : state) {
-        for (char key : Keys) {
+        for (const char key : Thai) {
             const auto *text = reinterpret_cast<const thchar_t *>(line.c_str());
             thcell_t context;
             th_prev_cell(text, line.size(), &context, 1);
             thinpconv_t conv;
             if (th_validate_leveled(context, thchar_t(key), &conv, ISC_BASICCHECK)) {
-                line.erase(line.size() + conv.offset);
+                line.erase(line.size() + std::size_t(conv.offset));
                 line += reinterpret_cast<const char *>(conv.conv);
             }
             benchmark::DoNotOptimize(line.data());
         }
         line.erase(80);
     }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(Keys.size()));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(Thai.size()));
 }
 
-BENCHMARK(engine);
-BENCHMARK(libthai);
+// The older check: is the key acceptable after the last character? No
+// correction, so it does less than the engine; information only.
+void isaccept(benchmark::State &state)
+{
+    std::string line = Line80;
+    for (auto _ : state) {
+        for (const char key : Thai) {
+            if (th_isaccept(thchar_t(line.back()), thchar_t(key), ISC_BASICCHECK))
+                line += key;
+            benchmark::DoNotOptimize(line.data());
+        }
+        line.erase(80);
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(Thai.size()));
+}
 
-// Keeps each benchmark's time per iteration for the ratio.
+// Keeps each benchmark's median time per iteration.
 class Collect final : public benchmark::ConsoleReporter {
 public:
     Collect() : ConsoleReporter(OO_None) {}
@@ -81,14 +115,36 @@ public:
     }
 };
 
-} // namespace
+const std::vector<Mode> Modes = {Mode::ThaiOff, Mode::KeyMap, Mode::Phonetic};
+
+std::string engineName(Mode mode) { return std::string("engine-") + korvo::bench::nameOf(mode); }
+
+// Prints one figure from nanoseconds per key.
+void figure(const std::string &name, double korvo, double baseline, const char *goal)
+{
+    std::printf("%s: ratio=%.2f goal=%s korvo=%.1fns baseline=%.1fns\n", name.c_str(), korvo / baseline, goal, korvo,
+                baseline);
+}
+
+}   // namespace
 
 int main(int argc, char **argv)
 {
-    // Repetitions of the two in random interleaving, so that a change of the
-    // machine's speed falls on both; the ratio is taken of the medians.
+    // All three modes leave the same line, so they are compared with the same work.
+    const std::string expected = korvo::bench::typedText(Mode::ThaiOff, Thai);
+    for (const Mode mode : Modes)
+        if (korvo::bench::typedText(mode, keysOf(mode)) != expected)
+            korvo::bench::broken("the modes' keys do not leave the same line");
+
+    for (const Mode mode : Modes)
+        benchmark::RegisterBenchmark(engineName(mode).c_str(), engine, mode);
+    benchmark::RegisterBenchmark("validate", validate);
+    benchmark::RegisterBenchmark("isaccept", isaccept);
+
+    // Repetitions of all of them in random interleaving, so that a change of
+    // the machine's speed falls on each; the ratios are taken of the medians.
     std::vector<char *> args(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=61";
+    char repetitions[] = "--benchmark_repetitions=41";
     char minTime[] = "--benchmark_min_time=0.05";
     char interleaving[] = "--benchmark_enable_random_interleaving=true";
     char aggregates[] = "--benchmark_report_aggregates_only=true";
@@ -97,9 +153,21 @@ int main(int argc, char **argv)
     benchmark::Initialize(&count, args.data());
     Collect reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.perIteration.count("engine") && reporter.perIteration.count("libthai"))
-        std::printf("engine-vs-libthai: ratio=%.2f goal=1.0\n",
-                    reporter.perIteration["engine"] / reporter.perIteration["libthai"]);
+
+    auto perKey = [&reporter](const std::string &name, std::size_t keys) {
+        const auto found = reporter.perIteration.find(name);
+        return found == reporter.perIteration.end() ? -1.0 : found->second / double(keys);
+    };
+    const double validated = perKey("validate", Thai.size());
+    const double accepted = perKey("isaccept", Thai.size());
+    for (const Mode mode : Modes) {
+        const double ours = perKey(engineName(mode), keysOf(mode).size());
+        if (ours < 0 || validated < 0)
+            continue;
+        figure("engine-vs-libthai-" + std::string(korvo::bench::nameOf(mode)), ours, validated, "1.0");
+        if (accepted > 0)
+            figure("engine-vs-libthai-isaccept-" + std::string(korvo::bench::nameOf(mode)), ours, accepted, "info");
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -1,41 +1,111 @@
-// window-vs-qlineedit: the cost per key of Qt Test key events into the real
-// main window's edit line against the same events into a plain QLineEdit
-// holding the same text, at two lengths of line. Runs offscreen.
-#include "Clipboard.h"
+// window-vs-qlineedit-<mode>@<length>: the time per key press in the real
+// main window's edit line against a plain QLineEdit that is given the text
+// Korvo produces, in each input mode, with the line at about the given
+// length. A key is timed from its press to the end of the repaint that
+// follows it, which is what the user waits for. Runs offscreen.
+//
+// Korvo gets the keys the user types (Thai keys with Thai input off, Latin
+// keys with the key map or phonetic input); the plain line edit gets the
+// Thai characters those keys leave in the line, in their final order, one
+// key each. Both lines end every episode with the same text, checked once.
+// Phonetic input needs three key presses ("kk ") for the character the plain
+// line edit gets from one, and each press shows a change (a preview, the next
+// candidate, the commit), so the figure compares the cost of one press on
+// each side.
+//
+// phonetic-vs-keymap@10000: the time per key of phonetic input against the
+// key map in the same window; each of their keys writes the line once.
+//
+// Each episode starts the line short of the length by the most that its keys
+// make it grow (a phonetic preview included), so that it never exceeds the
+// length; 32767 is the line edit's maximum. Batches of the two sides
+// alternate, and the ratio is taken of the medians.
+#include "KeyStreams.h"
+#include "QtTis620.h"
 #include "Ukorvo.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QStyleHints>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <string>
 #include <vector>
 
 namespace {
 
+using korvo::Byte;
+using korvo::bench::Mode;
+
 struct Key {
-    int code;
+    Qt::Key code;
     QString text;
 };
 
-// A cluster typed in a mistyped order, then two Backspaces: the line grows
-// by one character a round.
-QList<Key> thaiRound()
+// A key press as the keyboard sends it for the character.
+Key keyOf(Byte b)
 {
-    return {{Qt::Key_unknown, QString(QChar(0x0E01))}, {Qt::Key_unknown, QString(QChar(0x0E48))},
-            {Qt::Key_unknown, QString(QChar(0x0E34))}, {Qt::Key_Backspace, QStringLiteral("\b")},
-            {Qt::Key_Backspace, QStringLiteral("\b")}};
+    const QString text = korvo::toQString(std::string(1, char(b)));
+    if (b >= 0x80)
+        return {Qt::Key_unknown, text};
+    return {Qt::Key(text.at(0).toUpper().unicode()), text};
 }
 
-// The same with the Thai key map: d, j, b are ko kai, mai ek, sara i.
-QList<Key> latinRound()
+QList<Key> keysOf(const std::string &bytes)
 {
-    return {{Qt::Key_D, QStringLiteral("d")}, {Qt::Key_J, QStringLiteral("j")}, {Qt::Key_B, QStringLiteral("b")},
-            {Qt::Key_Backspace, QStringLiteral("\b")}, {Qt::Key_Backspace, QStringLiteral("\b")}};
+    QList<Key> keys;
+    for (const char c : bytes)
+        keys.append(keyOf(Byte(c)));
+    return keys;
+}
+
+// One round of keys in each mode: a cluster typed in a mistyped order
+// (ko kai, mai ek, sara i, stored as ko kai, sara i, mai ek), the same with
+// the key map (d, j, b), and one phonetic candidate (kho khai) committed.
+std::string roundOf(Mode mode)
+{
+    switch (mode) {
+    case Mode::ThaiOff:
+        return {char(korvo::KoKai), char(korvo::MaiEk), char(korvo::SaraI)};
+    case Mode::KeyMap:
+        return "djb";
+    case Mode::Phonetic:
+        return "kk ";
+    }
+    return {};
+}
+
+// Rounds per episode: 30 key presses on Korvo's side.
+constexpr int Rounds = 10;
+
+// What the two sides of a mode type in one episode.
+struct Episode {
+    QList<Key> korvo;      // the keys the user types
+    QList<Key> baseline;   // the characters they leave, one key each
+    int peakGrowth = 0;    // the most the line grows while they are typed
+};
+
+Episode episodeOf(Mode mode)
+{
+    std::string keys;
+    for (int r = 0; r < Rounds; ++r)
+        keys += roundOf(mode);
+    korvo::InputSession session = korvo::bench::sessionFor(mode);
+    korvo::MemoryEditLine line;
+    Episode episode;
+    for (const char key : keys) {
+        if (session.type(line, Byte(key)) != 0)
+            korvo::bench::broken("a key of the round is not consumed by the engine");
+        episode.peakGrowth = std::max(episode.peakGrowth, int(line.text().size()));
+    }
+    episode.korvo = keysOf(keys);
+    episode.baseline = keysOf(korvo::bench::typedText(mode, keys));
+    return episode;
 }
 
 QString lineOf(int length)
@@ -47,18 +117,56 @@ QString lineOf(int length)
     return text.left(length);
 }
 
-// Nanoseconds per key for one batch of rounds, from the given text.
-double batch(QLineEdit *edit, const QString &start, const QList<Key> &round, int rounds)
+// The process's CPU time in nanoseconds. Offscreen, all the work of a key
+// (the event, the line edit, the repaint) is done in this process, so on a
+// machine shared with other programs it measures that work without the time
+// the scheduler gives to them, which would fall on either side at random.
+qint64 cpuNanoseconds()
 {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Nanoseconds for one episode from the given text. The line being typed into
+// has the focus in the active window, as when the user types; the reset of
+// the line, the change of focus and their repaints are not timed.
+qint64 runEpisode(QLineEdit *edit, const QString &start, const QList<Key> &keys)
+{
+    if (QApplication::activeWindow() != edit->window()) {
+        edit->window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(edit->window()))
+            korvo::bench::broken("a window could not be made active");
+    }
+    edit->setFocus();
     edit->setText(start);
     edit->end(false);
     QApplication::processEvents();
-    QElapsedTimer timer;
-    timer.start();
-    for (int r = 0; r < rounds; ++r)
-        for (const Key &key : round)
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(key.code), key.text, Qt::NoModifier);
-    return double(timer.nsecsElapsed()) / double(rounds * round.size());
+    if (QApplication::focusWidget() != edit)
+        korvo::bench::broken("the line being typed into does not have the focus");
+    const qint64 began = cpuNanoseconds();
+    for (const Key &key : keys) {
+        QTest::sendKeyEvent(QTest::Click, edit, key.code, key.text, Qt::NoModifier);
+        QApplication::processEvents();   // the repaint, as the event loop does between keys
+    }
+    return cpuNanoseconds() - began;
+}
+
+// Nanoseconds per key over a batch of episodes.
+double batch(QLineEdit *edit, const QString &start, const QList<Key> &keys, int episodes)
+{
+    qint64 total = 0;
+    for (int e = 0; e < episodes; ++e)
+        total += runEpisode(edit, start, keys);
+    return double(total) / double(episodes * keys.size());
+}
+
+// Episodes per batch so that a batch lasts about 40 ms: short batches would
+// measure the timer and the scheduler.
+int episodesFor(QLineEdit *edit, const QString &start, const QList<Key> &keys)
+{
+    const double once = double(runEpisode(edit, start, keys));
+    return std::clamp(int(40e6 / std::max(once, 1.0)), 1, 200);
 }
 
 double median(std::vector<double> values)
@@ -67,46 +175,119 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-} // namespace
+// A time per key in nanoseconds, in the unit that suits it.
+std::string shown(double ns)
+{
+    char text[32];
+    if (ns >= 1e6)
+        std::snprintf(text, sizeof text, "%.2fms", ns / 1e6);
+    else
+        std::snprintf(text, sizeof text, "%.1fµs", ns / 1e3);
+    return text;
+}
 
+void figure(const std::string &name, double korvo, double baseline)
+{
+    std::printf("%s: ratio=%.2f goal=1.1 korvo=%s baseline=%s\n", name.c_str(), korvo / baseline, shown(korvo).c_str(),
+                shown(baseline).c_str());
+    std::fflush(stdout);
+}
+
+void enter(korvo::Tfthaitext &window, Mode mode)
+{
+    if (mode == Mode::Phonetic)
+        window.StandardKbdClick();
+    else
+        window.ThaikeyboardClick();
+    if (window.session().keyboardOn() != (mode != Mode::ThaiOff))
+        window.keyboardClick();
+}
+
+constexpr int Repetitions = 15;
+
+}   // namespace
+
+// With an argument, only the figures whose names contain it are measured.
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const std::string only = argc > 1 ? argv[1] : "";
+    auto wanted = [&only](const std::string &name) { return name.find(only) != std::string::npos; };
+    QGuiApplication::styleHints()->setCursorFlashTime(0);   // no blinking caret repaints on either side
 
-    Tfthaitext window;
+    korvo::Tfthaitext window;
     window.show();
+    auto *buffer = window.findChild<QLineEdit *>(QStringLiteral("buffer"));
+    if (!buffer)
+        korvo::bench::broken("the main window has no edit line named buffer");
+
     QMainWindow plainWindow;
+    plainWindow.menuBar()->addMenu(QStringLiteral("&File"));
     plainWindow.menuBar()->addMenu(QStringLiteral("&Edit"));
     auto *plain = new QLineEdit(&plainWindow);
-    plain->setFont(window.buffer->font());
+    plain->setFont(buffer->font());
+    plain->setFixedSize(buffer->size());
     plainWindow.setCentralWidget(plain);
     plainWindow.show();
     if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowExposed(&plainWindow))
-        return 1;
+        korvo::bench::broken("a window was never exposed");
+    if (plain->maxLength() != buffer->maxLength())
+        korvo::bench::broken("the two lines have different maximum lengths");
 
-    for (const int length : {100, 10000}) {
-        const QString start = lineOf(length);
-        const int rounds = length > 1000 ? 8 : 60;
-        std::vector<double> ratios;
-        for (int mode = 0; mode < 2; ++mode) {
-            if (mode == 1)
-                window.keyboardClick();   // Thai input on, the key map
-            const QList<Key> round = mode == 0 ? thaiRound() : latinRound();
+    for (const int length : {100, 10000, 32767}) {
+        for (const Mode mode : {Mode::ThaiOff, Mode::KeyMap, Mode::Phonetic}) {
+            const std::string name
+                = "window-vs-qlineedit-" + std::string(korvo::bench::nameOf(mode)) + "@" + std::to_string(length);
+            if (!wanted(name))
+                continue;
+            enter(window, mode);
+            const Episode episode = episodeOf(mode);
+            const QString start = lineOf(length - episode.peakGrowth);
+
+            runEpisode(buffer, start, episode.korvo);
+            runEpisode(plain, start, episode.baseline);
+            if (buffer->text() != plain->text())
+                korvo::bench::broken("the two lines end an episode with different text");
+
+            const int ourEpisodes = episodesFor(buffer, start, episode.korvo);
+            const int theirEpisodes = episodesFor(plain, start, episode.baseline);
             std::vector<double> ours, theirs;
-            for (int repeat = 0; repeat < 15; ++repeat) {   // alternating batches
-                ours.push_back(batch(window.buffer, start, round, rounds));
-                theirs.push_back(batch(plain, start, round, rounds));
+            for (int repeat = 0; repeat < Repetitions; ++repeat) {   // alternating, each side first in turn
+                if (repeat % 2 == 0)
+                    ours.push_back(batch(buffer, start, episode.korvo, ourEpisodes));
+                theirs.push_back(batch(plain, start, episode.baseline, theirEpisodes));
+                if (repeat % 2 != 0)
+                    ours.push_back(batch(buffer, start, episode.korvo, ourEpisodes));
             }
-            ratios.push_back(median(ours) / median(theirs));
-            std::fprintf(stderr, "  length %d, %s: %.0f ns per key against %.0f\n", length,
-                         mode == 0 ? "Thai input off, Thai keys" : "key map, Latin keys", median(ours),
-                         median(theirs));
+            figure(name, median(ours), median(theirs));
         }
-        if (window.KeyboardOn)
-            window.keyboardClick();
-        std::printf("window-vs-qlineedit@%d: ratio=%.2f goal=1.3\n", length,
-                    *std::max_element(ratios.begin(), ratios.end()));
+    }
+
+    // Phonetic input against the key map, in the same window, alternating.
+    if (wanted("phonetic-vs-keymap@10000")) {
+        const int length = 10000;
+        const Episode keyMap = episodeOf(Mode::KeyMap);
+        const Episode phonetic = episodeOf(Mode::Phonetic);
+        const QString keyMapStart = lineOf(length - keyMap.peakGrowth);
+        const QString phoneticStart = lineOf(length - phonetic.peakGrowth);
+        enter(window, Mode::KeyMap);
+        const int keyMapEpisodes = episodesFor(buffer, keyMapStart, keyMap.korvo);
+        enter(window, Mode::Phonetic);
+        const int phoneticEpisodes = episodesFor(buffer, phoneticStart, phonetic.korvo);
+        std::vector<double> phoneticTimes, keyMapTimes;
+        for (int repeat = 0; repeat < Repetitions; ++repeat) {   // alternating, each first in turn
+            for (int side = 0; side < 2; ++side) {
+                if ((side == 0) == (repeat % 2 == 0)) {
+                    enter(window, Mode::Phonetic);
+                    phoneticTimes.push_back(batch(buffer, phoneticStart, phonetic.korvo, phoneticEpisodes));
+                } else {
+                    enter(window, Mode::KeyMap);
+                    keyMapTimes.push_back(batch(buffer, keyMapStart, keyMap.korvo, keyMapEpisodes));
+                }
+            }
+        }
+        figure("phonetic-vs-keymap@10000", median(phoneticTimes), median(keyMapTimes));
     }
     return 0;
 }
