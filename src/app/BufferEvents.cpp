@@ -29,7 +29,6 @@ BufferEvents::BufferEvents(QLineEdit *edit, InputSession &session, const Clipboa
     edit_->installEventFilter(this);
     edit_->setAcceptDrops(false);   // a drop would bypass the table
     edit_->setDragEnabled(false);
-    connect(edit_, &QLineEdit::textEdited, this, &BufferEvents::lineEdited);
     fitHeight();
 }
 
@@ -54,8 +53,11 @@ bool BufferEvents::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ContextMenu:
         contextMenu(static_cast<QContextMenuEvent *>(event));
         return true;
-    case QEvent::MouseButtonRelease:
-        return clipboard_.middleClick(*static_cast<QMouseEvent *>(event));
+    case QEvent::MouseButtonRelease: {
+        bool pasted = false;
+        edit([&] { pasted = clipboard_.middleClick(*static_cast<QMouseEvent *>(event)); });
+        return pasted;
+    }
     case QEvent::FontChange:
         fitHeight();
         return false;
@@ -64,17 +66,39 @@ bool BufferEvents::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
+template <typename Edit> void BufferEvents::edit(Edit &&change)
+{
+    const LineState before = stateOf(line_);
+    change();
+    history_.edited(before, stateOf(line_), session_.showsPreview());
+}
+
 Byte BufferEvents::type(Byte key)
 {
-    const int writes = line_.writes();
-    key = session_.type(line_, key);
-    // Each write of the pipeline restarts the line edit's history at the line
-    // it leaves; remember whether that line shows a preview.
-    if (session_.showsPreview())
-        previewInHistory_ = true;
-    else if (line_.writes() != writes)
-        previewInHistory_ = false;
+    edit([&] { key = session_.type(line_, key); });
     return key;
+}
+
+void BufferEvents::cut()
+{
+    edit([this] { clipboard_.cut(); });
+}
+
+void BufferEvents::paste()
+{
+    edit([this] { clipboard_.paste(); });
+}
+
+void BufferEvents::undo()
+{
+    history_.undo(line_);
+    session_.forgetLetter();
+}
+
+void BufferEvents::redo()
+{
+    history_.redo(line_);
+    session_.forgetLetter();
 }
 
 bool BufferEvents::keyPress(QKeyEvent *event)
@@ -83,10 +107,22 @@ bool BufferEvents::keyPress(QKeyEvent *event)
     if (menu_.find(*event))
         return true;
 
+    // Undo and redo are commands in every mode, never characters.
+    const QKeySequence pressed(event->keyCombination());
+    if (event->matches(QKeySequence::Undo)) {
+        undo();
+        return true;
+    }
+    if (event->matches(QKeySequence::Redo) || pressed == QKeySequence(Qt::CTRL | Qt::Key_Y)
+        || pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) {
+        redo();
+        return true;
+    }
+
     // The line edit's own clipboard keys (Shift+Insert and the like) take the
     // same path as the menu's commands.
     if (event->matches(QKeySequence::Paste)) {
-        clipboard_.paste();
+        paste();
         return true;
     }
     if (event->matches(QKeySequence::Copy)) {
@@ -94,21 +130,28 @@ bool BufferEvents::keyPress(QKeyEvent *event)
         return true;
     }
     if (event->matches(QKeySequence::Cut)) {
-        clipboard_.cut();
+        cut();
         return true;
     }
 
     const std::optional<Byte> character = characterOf(*event);
     if (!character) {
-        // Editing keys pass; any text that is not a character of the line is dropped.
-        return !event->text().isEmpty() && event->key() != Qt::Key_Delete;
+        // Any text that is not a character of the line is dropped; editing
+        // keys go to the line edit.
+        if (!event->text().isEmpty() && event->key() != Qt::Key_Delete)
+            return true;
+        edit([&] { forward(event); });
+        return true;
     }
 
-    const Byte key = type(*character);
-    if (key == *character)
-        return false;   // the line edit handles the original key
-    if (key != 0)
-        handOn(key);
+    // The key and what the line edit does with a key handed back are one step.
+    edit([&] {
+        const Byte key = session_.type(line_, *character);
+        if (key == *character)
+            forward(event);   // the line edit handles the original key
+        else if (key != 0)
+            handOn(key);
+    });
     return true;
 }
 
@@ -121,15 +164,19 @@ bool BufferEvents::inputMethod(QInputMethodEvent *event)
     if (commit.isEmpty() && event->replacementLength() == 0)
         return false;
     if (event->replacementLength() > 0) {
-        line_.setSelStart(edit_->cursorPosition() + event->replacementStart());
-        line_.setSelLength(event->replacementLength());
-        line_.deleteSelection();
+        edit([&] {
+            line_.setSelStart(edit_->cursorPosition() + event->replacementStart());
+            line_.setSelLength(event->replacementLength());
+            line_.deleteSelection();
+        });
     }
-    for (const char32_t cp : commit.toUcs4()) {
-        if (const std::optional<Byte> character = tis620::fromUnicode(cp))
-            if (const Byte key = type(*character))
-                handOn(key);
-    }
+    edit([&] {
+        for (const char32_t cp : commit.toUcs4()) {
+            if (const std::optional<Byte> character = tis620::fromUnicode(cp))
+                if (const Byte key = session_.type(line_, *character))
+                    handOn(key);
+        }
+    });
     QInputMethodEvent preedit(event->preeditString(), event->attributes());
     forward(&preedit);
     return true;
@@ -151,17 +198,6 @@ void BufferEvents::handOn(Byte key)
     forward(&typed);
 }
 
-// An edit by the line edit itself would be undone back to the line that its
-// history starts at; when that shows a preview, the history restarts here, so
-// that an undo never brings a preview back.
-void BufferEvents::lineEdited()
-{
-    if (!previewInHistory_)
-        return;
-    previewInHistory_ = false;
-    line_.restartHistory();
-}
-
 // The line edit's menu, in the toolkit's own words, with its clipboard
 // items on the converting path.
 void BufferEvents::contextMenu(QContextMenuEvent *event)
@@ -177,13 +213,13 @@ void BufferEvents::contextMenu(QContextMenuEvent *event)
         item->setEnabled(enabled);
     };
     const bool selected = edit_->hasSelectedText();
-    add("edit-undo", "&Undo", QKeySequence::Undo, edit_->isUndoAvailable(), [this] { edit_->undo(); });
-    add("edit-redo", "&Redo", QKeySequence::Redo, edit_->isRedoAvailable(), [this] { edit_->redo(); });
+    add("edit-undo", "&Undo", QKeySequence::Undo, canUndo(), [this] { undo(); });
+    add("edit-redo", "&Redo", QKeySequence::Redo, canRedo(), [this] { redo(); });
     menu.addSeparator();
-    add("edit-cut", "Cu&t", QKeySequence::Cut, selected, [this] { clipboard_.cut(); });
+    add("edit-cut", "Cu&t", QKeySequence::Cut, selected, [this] { cut(); });
     add("edit-copy", "&Copy", QKeySequence::Copy, selected, [this] { clipboard_.copy(); });
-    add("edit-paste", "&Paste", QKeySequence::Paste, Clipboard::offersText(), [this] { clipboard_.paste(); });
-    add("edit-delete", "Delete", QKeySequence::UnknownKey, selected, [this] { edit_->del(); });
+    add("edit-paste", "&Paste", QKeySequence::Paste, Clipboard::offersText(), [this] { paste(); });
+    add("edit-delete", "Delete", QKeySequence::UnknownKey, selected, [this] { edit([this] { edit_->del(); }); });
     menu.addSeparator();
     add("select-all", "Select All", QKeySequence::SelectAll, !edit_->text().isEmpty(), [this] { edit_->selectAll(); });
     menu.exec(event->globalPos());

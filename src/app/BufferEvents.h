@@ -1,10 +1,11 @@
 // The routing of the edit line's events: characters through the input
-// session into the line, menu shortcuts to the menu, and every clipboard path
-// through the clipboard unit.
+// session into the line, menu shortcuts to the menu, every clipboard path
+// through the clipboard unit, and every edit into the line's undo history.
 #pragma once
 
 #include "ByteNames.h"
 #include "QtEditLine.h"
+#include "UndoHistory.h"
 
 #include <QObject>
 
@@ -39,17 +40,29 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // Runs one character through the session into the line; returns the key
-    // to be handled as if typed, or 0.
+    // Runs one character through the session into the line, as a press on
+    // an on-screen keyboard does; returns what the pipeline handed back.
     Byte type(Byte key);
 
+    // The clipboard's commands, each one step of the history.
+    void cut();
+    void paste();
+
+    // Undo and redo: the line as it was at the state, with its selection;
+    // afterwards nothing is pending.
+    void undo();
+    void redo();
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+
 private:
+    // Runs an edit of the line and records it in the history.
+    template <typename Edit> void edit(Edit &&change);
     bool keyPress(QKeyEvent *event);
     bool inputMethod(QInputMethodEvent *event);
     void forward(QEvent *event);
     void handOn(Byte key);
     void contextMenu(QContextMenuEvent *event);
-    void lineEdited();
     void fitHeight();
 
     QLineEdit *edit_;
@@ -57,9 +70,8 @@ private:
     InputSession &session_;
     const Clipboard &clipboard_;
     MenuShortcuts menu_;
+    UndoHistory history_;
     bool forwarding_ = false;
-    // The line edit's undo history starts at a line that holds a phonetic preview.
-    bool previewInHistory_ = false;
 };
 
 }   // namespace korvo

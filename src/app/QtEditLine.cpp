@@ -33,7 +33,6 @@ void QtEditLine::write(const QString &text, int caret)
 {
     edit_->setText(text);
     edit_->setCursorPosition(caret);
-    ++writes_;
 }
 
 bool QtEditLine::replaceSelection(std::string_view s)
@@ -60,15 +59,6 @@ const std::string &QtEditLine::text() const
 {
     text_ = fromQString(edit_->text());
     return text_;
-}
-
-void QtEditLine::restartHistory()
-{
-    const int start = selStart();
-    const int length = selLength();
-    edit_->setText(edit_->text());
-    setSelStart(start);
-    setSelLength(length);
 }
 
 }   // namespace korvo

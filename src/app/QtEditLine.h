@@ -9,8 +9,8 @@ class QString;
 
 namespace korvo {
 
-// Its writes replace the whole text, which restarts the line edit's own undo
-// history: an undo can never bring back half of a composed cluster.
+// Its writes replace the whole text. The line's undo history is Korvo's own
+// (UndoHistory); the line edit's is never used.
 class QtEditLine final : public EditLine {
 public:
     explicit QtEditLine(QLineEdit *edit) : edit_(edit) {}
@@ -23,18 +23,12 @@ public:
     void deleteSelection() override;
     const std::string &text() const override;
 
-    // Forgets the line edit's undo history; text, caret and selection stay.
-    void restartHistory();
-    // How many times the line was written, each of which restarts the history.
-    int writes() const { return writes_; }
-
 private:
     int selLength() const;
     void write(const QString &text, int caret);
 
     QLineEdit *edit_;
     mutable std::string text_;   // the last read of the line, in bytes
-    int writes_ = 0;
 };
 
 }   // namespace korvo

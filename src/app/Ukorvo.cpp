@@ -144,9 +144,9 @@ void Tfthaitext::editoptClick()
 
 void Tfthaitext::CopyselClick() { clipboard_.copy(); }
 
-void Tfthaitext::CutselClick() { clipboard_.cut(); }
+void Tfthaitext::CutselClick() { events_->cut(); }
 
-void Tfthaitext::PasteselClick() { clipboard_.paste(); }
+void Tfthaitext::PasteselClick() { events_->paste(); }
 
 void Tfthaitext::SelectAllClick() { buffer->selectAll(); }
 

@@ -28,6 +28,8 @@ public:
     void choosePhonetic();
     // As at start-up: Thai input off, nothing pending; the method is kept.
     void restart();
+    // Abandons the letter pending, as after an undo; the mode is kept.
+    void forgetLetter() { phonetic_.reset(); }
 
     // Runs one character through the pipeline; see keystrokePipeline.
     Byte type(EditLine &line, Byte key) { return keystrokePipeline(line, mode_, phonetic_, key); }

@@ -25,11 +25,15 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <typeinfo>
+#include <vector>
 
 using korvo::Tis620Format;
 
 using namespace korvo;
+using korvo::test::preview;
 using korvo::test::str;
 
 namespace {
@@ -357,11 +361,132 @@ private slots:
         QCOMPARE(bytesOf(line), " ");
     }
 
-    void undoNeverBringsBackHalfACluster()
+    // Sessions of keys in each mode with undo and redo between them: the line,
+    // its caret and its selection after every step.
+    void undoAndRedoStepThroughWholeEdits()
     {
-        press(line, thai(str(KoKai, MaiEk, SaraI)));
-        ctrl(Qt::Key_Z);
-        QCOMPARE(bytesOf(line), str(KoKai, SaraI, MaiEk));
+        struct Step {
+            std::function<void()> act;
+            std::string text;
+            int selStart, selLength;
+        };
+        auto keys = [this](const std::string &bytes) { return [this, bytes] { press(line, thai(bytes)); }; };
+        auto key = [this](Qt::Key k) { return [this, k] { QTest::keyClick(line, k); }; };
+        auto undo = [this] { ctrl(Qt::Key_Z); };
+        auto redo = [this] { ctrl(Qt::Key_Y); };
+        auto redoShiftZ = [this] {
+            QTest::sendKeyEvent(QTest::Click, line, Qt::Key_Z, QString(QChar(0x1A)),
+                                Qt::ControlModifier | Qt::ShiftModifier);
+        };
+        auto phonetic = [this] { item(w.get(), "StandardKbd")->trigger(); };
+        auto keyMap = [this] { item(w.get(), "Thaikeyboard")->trigger(); };
+        auto f2 = key(Qt::Key_F2);
+        auto paste = [this](const std::string &bytes) {
+            return [this, bytes] {
+                auto *data = new QMimeData;
+                data->setData(Tis620Format, QByteArray::fromStdString(bytes));
+                QGuiApplication::clipboard()->setMimeData(data);
+                ctrl(Qt::Key_V);
+            };
+        };
+        const std::string cluster = str(KoKai, SaraI, MaiEk, SaraU, MaiTho);   // a base and four marks
+
+        const std::vector<std::pair<const char *, std::vector<Step>>> sessions = {
+            {"marks in the wrong order, Thai input off",
+             {{keys(str(KoKai, MaiEk, SaraI)), str(KoKai, SaraI, MaiEk), 3, 0},
+              {undo, str(KoKai, MaiEk), 2, 0},
+              {undo, str(KoKai), 1, 0},
+              {undo, "", 0, 0},
+              {undo, "", 0, 0},
+              {redo, str(KoKai), 1, 0},
+              {redoShiftZ, str(KoKai, MaiEk), 2, 0},
+              {redo, str(KoKai, SaraI, MaiEk), 3, 0}}},
+            {"sara am after the tone, key map",
+             {{f2, "", 0, 0},
+              {keys("deh"), str(KoKai, MaiTho, SaraAm), 3, 0},
+              {undo, str(KoKai, SaraAm), 2, 0},
+              {undo, str(KoKai), 1, 0}}},
+            {"a preview is no state, its commit one step",
+             {{phonetic, "", 0, 0},
+              {f2, "", 0, 0},
+              {keys("kk"), preview(KhoKhai), 0, 5},
+              {undo, "", 0, 0},
+              {keys("kk "), str(KhoKhai), 1, 0},
+              {undo, "", 0, 0},
+              {redo, str(KhoKhai), 1, 0}}},
+            {"a commit by a foreign key",
+             {{phonetic, "", 0, 0}, {f2, "", 0, 0}, {keys("km"), str(KhoKhwai), 1, 0}, {undo, "", 0, 0}}},
+            {"a paste of a cluster with four marks",
+             {{paste(cluster), cluster, 5, 0}, {undo, "", 0, 0}, {redo, cluster, 5, 0}}},
+            {"the length limit",
+             {{[this] { line->setMaxLength(3); }, "", 0, 0},
+              {keys("abcd"), "abc", 3, 0},
+              {undo, "ab", 2, 0},
+              {undo, "a", 1, 0}}},
+            {"F2 and the Options items in the middle",
+             {{keys("a"), "a", 1, 0},
+              {f2, "a", 1, 0},
+              {keys("d"), str("a", KoKai), 2, 0},
+              {phonetic, str("a", KoKai), 2, 0},
+              {keys("k"), str("a", KoKai, preview(KhoKhwai)), 2, 5},
+              {keyMap, str("a", KoKai, preview(KhoKhwai)), 2, 5},
+              {keys("3"), str("a", KoKai, "-"), 3, 0},
+              {undo, str("a", KoKai), 2, 0},
+              {undo, "a", 1, 0}}},
+            {"Backspace and Delete, with the selection restored",
+             {{keys("abc"), "abc", 3, 0},
+              {[this] { ctrl(Qt::Key_A); }, "abc", 0, 3},
+              {key(Qt::Key_Backspace), "", 0, 0},
+              {undo, "abc", 0, 3},
+              {key(Qt::Key_Home), "abc", 0, 0},
+              {key(Qt::Key_Delete), "bc", 0, 0},
+              {undo, "abc", 0, 0}}},
+            {"a new edit drops the redo steps",
+             {{keys("ab"), "ab", 2, 0}, {undo, "a", 1, 0}, {keys("c"), "ac", 2, 0}, {redo, "ac", 2, 0}}},
+        };
+        for (const auto &[what, steps] : sessions) {
+            cleanup();
+            init();
+            int n = 0;
+            for (const Step &step : steps) {
+                step.act();
+                const QByteArray where = QByteArray(what) + ", step " + QByteArray::number(++n);
+                QVERIFY2(bytesOf(line) == step.text, where.constData());
+                const int selStart = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+                QVERIFY2(selStart == step.selStart, where.constData());
+                QVERIFY2(line->selectionLength() == step.selLength, where.constData());
+                if (step.act.target_type() == typeid(undo) || step.act.target_type() == typeid(redo))
+                    QVERIFY2(w->session().pendingLetter() == 0, where.constData());
+            }
+        }
+    }
+
+    // The line's context menu offers Undo and Redo exactly when there is
+    // something to undo or redo.
+    void contextMenuUndoAndRedoFollowTheHistory()
+    {
+        auto choose = [this](const char *name, bool enabled) {
+            bool found = false;
+            QTimer::singleShot(0, [&] {
+                QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+                auto *menu = static_cast<QMenu *>(QApplication::activePopupWidget());
+                QAction *action = menu->findChild<QAction *>(QLatin1String(name));
+                found = action && action->isEnabled() == enabled;
+                if (action && enabled)
+                    action->trigger();
+                menu->close();
+            });
+            QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(line, &request);
+            return found;
+        };
+        QVERIFY(choose("edit-undo", false));
+        press(line, "ab");
+        QVERIFY(choose("edit-redo", false));
+        QVERIFY(choose("edit-undo", true));
+        QCOMPARE(bytesOf(line), "a");
+        QVERIFY(choose("edit-redo", true));
+        QCOMPARE(bytesOf(line), "ab");
     }
 
     // A preview left in the line by a change of mode, then replaced by a key

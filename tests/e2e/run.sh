@@ -156,6 +156,17 @@ case "$case_name" in
     keys ctrl+v    # the raw bytes, in their order, uncomposed
     expect_line 'สวัสดีก่ิ' 'ca c7 d1 ca b4 d5 a1 e8 d4'
     ;;
+  undo)
+    # Undo and redo with the real keys: whole clusters, in a Thai mode.
+    keys F2
+    typed 'wdj'    # sara ai maimalai, ko kai, mai ek
+    keys ctrl+z ctrl+z ctrl+shift+z
+    expect_line 'ไก' 'e4 a1'
+    keys End
+    typed 'h'      # mai tho after the redo drops nothing before it
+    keys ctrl+z ctrl+y
+    expect_line 'ไก้' 'e4 a1 e9'
+    ;;
   middle-click)
     # The X selection goes in, converted, on a middle-button release inside
     # the line; a press in the line released outside it pastes nothing.

@@ -1,0 +1,70 @@
+// The undo history of the line: one step per edit that changes it, kept as
+// the change (where, what went, what came) with the selection before and
+// after, and bounded. A phonetic preview is never a state: while one shows,
+// nothing is recorded, and the step that ends it runs from the line before
+// the preview to the line after it.
+#pragma once
+
+#include "EditLine.h"
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace korvo {
+
+// The line with its selection, as a step starts or ends.
+struct LineState {
+    std::string text;
+    int selStart = 0;
+    int selLength = 0;
+
+    friend bool operator==(const LineState &, const LineState &) = default;
+};
+
+LineState stateOf(const EditLine &line);
+
+class UndoHistory {
+public:
+    static constexpr std::size_t DefaultSteps = 1000;
+
+    explicit UndoHistory(std::size_t most = DefaultSteps) : most_(most) {}
+
+    // After an edit: the line before and after it, and whether the line now
+    // shows a phonetic preview. A new step drops the steps that were undone.
+    void edited(const LineState &before, const LineState &after, bool showsPreview);
+
+    bool canUndo() const { return done_ > 0 || beforePreview_.has_value(); }
+    bool canRedo() const { return done_ < steps_.size(); }
+
+    // Brings the line back to the state before the last step, or before the
+    // preview that shows; false when there is nothing to undo.
+    bool undo(EditLine &line);
+    // Makes the last undone step again, from the line before the preview that
+    // shows; false when the line did not change.
+    bool redo(EditLine &line);
+
+    std::size_t steps() const { return steps_.size(); }
+
+private:
+    struct Change {
+        int at = 0;
+        std::string removed, inserted;
+        int selStartBefore = 0, selLengthBefore = 0;
+        int selStartAfter = 0, selLengthAfter = 0;
+    };
+
+    static Change changeBetween(const LineState &before, const LineState &after);
+    // Brings the line back to the state before the preview that shows.
+    bool dropPreview(EditLine &line);
+    static bool replace(EditLine &line, int at, std::size_t length, const std::string &with, int selStart,
+                        int selLength);
+
+    std::deque<Change> steps_;
+    std::size_t done_ = 0;   // steps_[0, done_) are done, the rest undone
+    std::size_t most_;
+    std::optional<LineState> beforePreview_;
+};
+
+}   // namespace korvo

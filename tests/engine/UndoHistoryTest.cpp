@@ -1,0 +1,156 @@
+#include "UndoHistory.h"
+#include "Typist.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+namespace korvo::test {
+namespace {
+
+// A session on the in-memory line with every edit recorded, as the window
+// records them.
+struct Recorder {
+    MemoryEditLine line;
+    InputSession session;
+    UndoHistory history;
+
+    explicit Recorder(Mode mode, int maxLength = MemoryEditLine::Unlimited)
+        : line({}, 0, 0, maxLength), session(sessionIn(mode))
+    {}
+
+    void type(std::string_view keys)
+    {
+        for (char k : keys) {
+            const LineState before = stateOf(line);
+            editLineHandles(line, session.type(line, Byte(k)));
+            history.edited(before, stateOf(line), session.showsPreview());
+        }
+    }
+    void paste(const std::string &bytes)
+    {
+        const LineState before = stateOf(line);
+        line.replaceSelection(bytes);
+        history.edited(before, stateOf(line), session.showsPreview());
+    }
+    void undo()
+    {
+        history.undo(line);
+        session.forgetLetter();
+    }
+    void redo()
+    {
+        history.redo(line);
+        session.forgetLetter();
+    }
+};
+
+TEST(UndoHistory, StepsRestoreTheLineAndItsSelection)
+{
+    Recorder r(Mode::Off);
+    r.type(str("ab", KoKai, MaiEk, SaraI));
+    EXPECT_EQ(hex(r.line.text()), hex(str("ab", KoKai, SaraI, MaiEk)));
+    r.undo();   // the mark composed last: the cluster as it was before
+    EXPECT_EQ(hex(r.line.text()), hex(str("ab", KoKai, MaiEk)));
+    EXPECT_EQ(r.line.selStart(), 4);
+    r.line.setSelStart(0);
+    r.line.setSelLength(3);
+    r.paste("xyz");   // a new edit drops what was undone
+    EXPECT_FALSE(r.history.canRedo());
+    r.undo();
+    EXPECT_EQ(hex(r.line.text()), hex(str("ab", KoKai, MaiEk)));
+    EXPECT_EQ(r.line.selStart(), 0);
+    EXPECT_EQ(r.line.selLength(), 3);   // the selection the paste replaced
+    r.redo();
+    EXPECT_EQ(hex(r.line.text()), hex(str("xyz", MaiEk)));
+    EXPECT_EQ(r.line.selStart(), 3);
+    EXPECT_EQ(r.line.selLength(), 0);
+}
+
+TEST(UndoHistory, APreviewIsNeverAState)
+{
+    Recorder r(Mode::Phonetic);
+    r.type("kk");   // a preview, stepped: nothing recorded
+    EXPECT_EQ(r.history.steps(), 0u);
+    EXPECT_TRUE(r.history.canUndo());
+    r.undo();   // drops the preview; nothing is pending
+    EXPECT_EQ(r.line.text(), "");
+    EXPECT_EQ(r.session.pendingLetter(), 0);
+
+    r.type("kk km");   // commit by space, then by another letter
+    EXPECT_EQ(hex(r.line.text()), hex(str(KhoKhai, KhoKhwai)));
+    EXPECT_EQ(r.history.steps(), 2u);
+    r.type("m");   // a preview again
+    r.undo();
+    EXPECT_EQ(hex(r.line.text()), hex(str(KhoKhai, KhoKhwai)));
+    r.undo();
+    EXPECT_EQ(hex(r.line.text()), hex(str(KhoKhai)));
+    r.redo();
+    EXPECT_EQ(hex(r.line.text()), hex(str(KhoKhai, KhoKhwai)));
+}
+
+TEST(UndoHistory, IsBoundedAndKeepsChangesNotCopies)
+{
+    Recorder r(Mode::Off, 32767);
+    r.paste(std::string(32000, 'a'));
+    for (int i = 0; i < 750; ++i)
+        r.type(str("b", Backspace));
+    EXPECT_EQ(r.history.steps(), UndoHistory::DefaultSteps);
+    int undone = 0;
+    while (r.history.canUndo()) {
+        r.undo();
+        ++undone;
+    }
+    EXPECT_EQ(undone, 1000);
+    EXPECT_EQ(r.line.text().size(), 32000u);   // the oldest steps are gone, the paste among them
+}
+
+// Random sessions with random undo and redo: the line is only ever a state
+// it had after an edit, never a preview, and undoing everything empties it.
+TEST(UndoHistory, RandomSessionsOnlyReturnToStatesTheLineHad)
+{
+    std::mt19937 rng(20261218);
+    const std::string keys = str("aAkKmMtTzZiqbg -3", Escape, Backspace, KoKai, SaraA, SaraAm, SaraI, MaiEk, MaiTho);
+    for (int session = 0; session < 1000; ++session) {
+        Recorder r(Mode::Off, rng() % 2 ? 12 : MemoryEditLine::Unlimited);
+        std::set<std::string> states{""};
+        int edits = 0;
+        for (int step = 0; step < 300; ++step) {
+            const unsigned action = rng() % 12;
+            if (action == 0) {
+                r.undo();
+            } else if (action == 1) {
+                r.redo();
+            } else if (action == 2) {
+                r.session.toggleThaiInput();
+            } else if (action == 3) {
+                if (rng() % 2)
+                    r.session.choosePhonetic();
+                else
+                    r.session.chooseKeyMap();
+            } else if (action == 4) {
+                r.line.setSelStart(int(rng() % (r.line.text().size() + 1)));
+                r.line.setSelLength(int(rng() % 4));
+            } else if (action == 5) {
+                r.paste(str(KoKai, SaraI, MaiEk, SaraU, MaiTho).substr(0, rng() % 6));
+                ++edits;
+            } else {
+                r.type(std::string(1, keys[rng() % keys.size()]));
+                ++edits;
+            }
+            if (action <= 1)
+                ASSERT_TRUE(states.count(r.line.text()))
+                    << "session " << session << " step " << step << " action " << action << ": " << hex(r.line.text());
+            else if (!r.session.showsPreview())
+                states.insert(r.line.text());
+        }
+        ASSERT_LT(edits, int(UndoHistory::DefaultSteps));
+        while (r.history.canUndo())
+            r.undo();
+        ASSERT_EQ(r.line.text(), "") << "session " << session;
+    }
+}
+
+}   // namespace
+}   // namespace korvo::test
