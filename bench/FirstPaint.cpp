@@ -60,13 +60,16 @@ bool exited()
     return waitpid(child, &status, WNOHANG) == child;
 }
 
+// The name's bytes are compared as they are: a title beyond Latin-1 (Korvo's
+// has an en dash) comes as UTF-8 or compound text, both of which keep ASCII.
 bool nameStartsWith(Display *display, Window window, const std::string &prefix)
 {
-    char *name = nullptr;
-    if (!XFetchName(display, window, &name) || !name)
+    XTextProperty name{};
+    if (!XGetWMName(display, window, &name) || !name.value)
         return false;
-    const bool match = std::strncmp(name, prefix.c_str(), prefix.size()) == 0;
-    XFree(name);
+    const bool match = name.nitems >= prefix.size()
+                       && std::strncmp(reinterpret_cast<const char *>(name.value), prefix.c_str(), prefix.size()) == 0;
+    XFree(name.value);
     return match;
 }
 
