@@ -17,13 +17,11 @@
 #include "GlyphCells.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTextStream>
 
 #include <cstdio>
 #include <cstdlib>
@@ -133,19 +131,11 @@ QImage cell(QFont font, int code)
     fail("does not fit a cell", code);
 }
 
+// Binary PBM: one bit a pixel, 1 for black, read back without parsing text.
 bool writePbm(const QString &path, const QImage &strip)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    out << "P1\n" << strip.width() << ' ' << strip.height() << '\n';
-    for (int y = 0; y < strip.height(); ++y) {
-        for (int x = 0; x < strip.width(); ++x)
-            out << (x ? " " : "") << (qGray(strip.pixel(x, y)) < 128 ? '1' : '0');
-        out << '\n';
-    }
-    return true;
+    QImage bits = strip.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    return bits.save(path, "PBM");
 }
 
 }   // namespace

@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     qInstallMessageHandler(toolkitHandler);
     application.setApplicationName(QStringLiteral("Korvo"));
-    application.setWindowIcon(QIcon(QStringLiteral(":/pictures/MAINICON.xpm")));
+    application.setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/MAINICON.xpm"), "XPM")));
 
     // The toolkit's own texts (shortcut names, dialogs, context menu) are German.
     QTranslator toolkitTexts;

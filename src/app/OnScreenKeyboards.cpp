@@ -180,8 +180,8 @@ void OnScreenKeyboards::createPalette(QWidget *parent)
 void OnScreenKeyboards::FormCreate()
 {
     // The strips are released as soon as the image list has its cells.
-    ThaiImage.addMasked(QImage(QStringLiteral(":/pictures/glyphs1.pbm")));
-    ThaiImage.addMasked(QImage(QStringLiteral(":/pictures/glyphs2.pbm")));
+    ThaiImage.addMasked(QImage(QStringLiteral(":/pictures/glyphs1.pbm"), "PBM"));
+    ThaiImage.addMasked(QImage(QStringLiteral(":/pictures/glyphs2.pbm"), "PBM"));
     for (QToolButton *button : ToolBar2->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
         showGlyph(button, button->property(CellProperty).toInt());
     for (QToolButton *button : ToolButton)

@@ -4,6 +4,7 @@
 #include "WindowStyle.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -31,7 +32,7 @@ Tfabout::Tfabout(QWidget *parent)
 {
     setObjectName(QStringLiteral("fabout"));
     setWindowTitle(QStringLiteral("About Korvo v1.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/MAINICON.xpm")));
+    setWindowIcon(QGuiApplication::windowIcon());   // the program's icon, read once
     setFont(fonts::aboutBox());
     setFixedSize(272, 361);
     setAttribute(Qt::WA_QuitOnClose, false);   // closing the main window ends the program
@@ -47,7 +48,7 @@ Tfabout::Tfabout(QWidget *parent)
     company = new QLabel(Panel1);
     company->setObjectName(QStringLiteral("company"));
     company->setGeometry(34, 16, 192, 64);
-    company->setPixmap(QPixmap(QStringLiteral(":/pictures/company.xpm")));
+    company->setPixmap(QPixmap(QStringLiteral(":/pictures/company.xpm"), "XPM"));
 
     QLabel **labels[] = {&l0, &l1, &L2, &L3, &L4, &L5, &L6, &L7, &l8};
     const char *names[] = {"l0", "l1", "L2", "L3", "L4", "L5", "L6", "L7", "l8"};

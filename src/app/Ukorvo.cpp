@@ -43,9 +43,9 @@ Tfthaitext::Tfthaitext(QWidget *parent)
     client_->setCursor(Qt::IBeamCursor);
     layout()->setSizeConstraint(QLayout::SetFixedSize);   // the user cannot resize the window
 
-    abcicon = QPixmap(QStringLiteral(":/pictures/abcicon.xpm"));
-    abcthaiicon = QPixmap(QStringLiteral(":/pictures/abcthaiicon.xpm"));
-    thaiicon = QPixmap(QStringLiteral(":/pictures/thaiicon.xpm"));
+    abcicon = QPixmap(QStringLiteral(":/pictures/abcicon.xpm"), "XPM");
+    abcthaiicon = QPixmap(QStringLiteral(":/pictures/abcthaiicon.xpm"), "XPM");
+    thaiicon = QPixmap(QStringLiteral(":/pictures/thaiicon.xpm"), "XPM");
 
     FontDialog1 = new TFontDialog(fonts::fontDialogPreset(), Silver, this);
     FontDialog1->setObjectName(QStringLiteral("FontDialog1"));
