@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: made by CPack under a strict umask;
+# its name, control fields and file list (modes and owners too) as expected;
+# no error from lintian; the unpacked program hardened and stripped; the
+# installed desktop entry, icons and AppStream metadata naming each other;
+# and the unpacked program started under Xvfb until its window shows.
+#   deb.sh CPACK BUILD_DIR VERSION FILES
+# FILES lists "mode owner path" of every entry of the package, sorted by path.
+set -euo pipefail
+
+cpack=$1
+build=$(cd "$2" && pwd)
+version=$3
+expected_files=$4
+for tool in "$cpack" dpkg-deb dpkg-shlibdeps lintian hardening-check appstreamcli readelf Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: no $tool"
+    exit 77
+  fi
+done
+
+tmp=$(mktemp -d)
+xvfb_pid=
+korvo_pid=
+finish() {
+  [ -n "$korvo_pid" ] && kill "$korvo_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap finish EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Made under umask 077: no mode in the package may come from the umask.
+if ! (umask 077 && "$cpack" -G DEB -B "$tmp/out" --config "$build/CPackConfig.cmake") >"$tmp/cpack.log" 2>&1; then
+  cat "$tmp/cpack.log" >&2
+  fail "cpack"
+fi
+arch=$(dpkg --print-architecture)
+deb="$tmp/out/korvo_${version}_${arch}.deb"
+[ -f "$deb" ] || fail "no $(basename "$deb"), only: $(cd "$tmp/out" && echo *.deb)"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = korvo ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+# A synopsis and a long description below it.
+[ "$(field Description | wc -l)" -gt 2 ] || fail "Description: $(field Description)"
+# The Thai fonts and Qt's German texts, and the libraries that the program
+# links, as dpkg-shlibdeps found them.
+depends=$(field Depends)
+names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
+for package in fonts-thai-tlwg qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+  grep -qxF "$package" <<<"$names" || fail "Depends has no $package: $depends"
+done
+
+dpkg-deb --contents "$deb" | awk '{ print $1, $2, $6 }' | LC_ALL=C sort -k3 >"$tmp/files"
+if ! diff -u "$expected_files" "$tmp/files"; then
+  fail "the package's files (above, + is the package) differ from $expected_files"
+fi
+
+echo "lintian:"
+status=0
+lintian --fail-on error "$deb" || status=$?
+[ "$status" -eq 0 ] || fail "lintian found errors"
+
+root="$tmp/root"
+dpkg-deb --extract "$deb" "$root"
+program="$root/usr/bin/korvo"
+# Control-flow protection aside: Debian 12's C library start files are not
+# marked for it, so no program built there can be.
+hardening-check --nocfprotection "$program" || fail "hardening-check"
+if readelf --section-headers --wide "$program" | grep -Eq '\.symtab|\.debug_'; then
+  fail "the program is not stripped"
+fi
+
+# The metainfo's launchable is the desktop entry, whose icon is the one in
+# the hicolor theme at every size and whose command is the program.
+appstreamcli validate-tree --no-net --strict "$root/usr" || fail "appstreamcli validate-tree"
+entry="$root/usr/share/applications/org.example.Korvo.desktop"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+for size in 16 22 24 32 48 64 128 256; do
+  [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png" ] || fail "no $icon.png at $size px"
+done
+[ "$(sed -n 's/^Exec=//p' "$entry")" = korvo ] || fail "Exec= is not korvo"
+
+# The unpacked program, started on a display of its own with a fresh home,
+# far enough to show its main window with the about box above it.
+exec 3>"$tmp/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$tmp/display" ] && break
+  sleep 0.05
+done
+[ -s "$tmp/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$tmp/display")"
+mkdir -p "$tmp/home" "$tmp/run"
+chmod 700 "$tmp/run"
+HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/home/.config" "$program" >"$tmp/korvo.log" 2>&1 &
+korvo_pid=$!
+if ! timeout 10 xdotool search --sync --onlyvisible --name '^Korvo – ' >/dev/null; then
+  sed 's/^/korvo: /' "$tmp/korvo.log" >&2
+  fail "the unpacked program showed no main window"
+fi
+timeout 10 xdotool search --sync --onlyvisible --name '^About Korvo v' >/dev/null || fail "no about box"
+kill -0 "$korvo_pid" || fail "the unpacked program ended"
+echo "ok: $(basename "$deb")"
