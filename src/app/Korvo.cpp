@@ -35,6 +35,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     qInstallMessageHandler(toolkitHandler);
     application.setApplicationName(QStringLiteral("Korvo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Korvo"));   // Wayland matches it to the entry
     application.setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/MAINICON.xpm"), "XPM")));
 
     // The toolkit's own texts (shortcut names, dialogs, context menu) are German.
