@@ -16,13 +16,9 @@ tmp=$(mktemp -d)
 xvfb_pid=
 trap '[ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null; rm -rf "$tmp"' EXIT
 
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
-[ -s "$tmp/display" ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$tmp/display")"
+# shellcheck source=../scripts/lib/xvfb.sh
+. "$(dirname "$0")/../scripts/lib/xvfb.sh"
+start_xvfb "$tmp" || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
 export XDG_RUNTIME_DIR="$tmp" HOME="$tmp"
 
 # Appends "milliseconds peak_kib" for one start of a program whose main window

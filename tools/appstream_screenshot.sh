@@ -17,15 +17,9 @@ finish() {
 }
 trap finish EXIT
 
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$tmp/display" ] && break
-  sleep 0.05
-done
-[ -s "$tmp/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$tmp/display")"
+# shellcheck source=../scripts/lib/xvfb.sh
+. "$(dirname "$0")/../scripts/lib/xvfb.sh"
+start_xvfb "$tmp" || { echo "Xvfb did not start" >&2; exit 1; }
 
 mkdir -p "$tmp/home" "$tmp/run"
 chmod 700 "$tmp/run"

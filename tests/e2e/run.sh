@@ -35,17 +35,9 @@ expect_exit() {
   korvo_pid=
 }
 
-start_display() {
-  exec 3>"$tmp/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$tmp/display" ] && break
-    sleep 0.05
-  done
-  [ -s "$tmp/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$tmp/display")"
-}
+# shellcheck source=../../scripts/lib/xvfb.sh
+. "$(dirname "$0")/../../scripts/lib/xvfb.sh"
+start_display() { start_xvfb "$tmp" || fail "Xvfb did not start"; }
 
 # A fresh home and fresh XDG folders, so that what the program writes shows.
 mkdir -p "$tmp/home" "$tmp/config" "$tmp/data" "$tmp/cache" "$tmp/state" "$tmp/run"

@@ -12,6 +12,7 @@
 #include "ByteText.h"
 #include "InputSession.h"
 #include "MemoryEditLine.h"
+#include "Typist.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -27,6 +28,7 @@ namespace {
 using korvo::Byte;
 using korvo::InputSession;
 using korvo::MemoryEditLine;
+using korvo::test::editLineHandles;
 using korvo::test::hex;
 using namespace korvo;   // the byte names
 
@@ -350,20 +352,6 @@ struct Model {
         }
     }
 };
-
-// The same handling on the engine's line.
-void editLineHandles(MemoryEditLine &line, Byte key)
-{
-    if (key == Backspace) {
-        if (line.selLength() == 0 && line.selStart() > 0) {
-            line.setSelStart(line.selStart() - 1);
-            line.setSelLength(1);
-        }
-        line.deleteSelection();
-    } else if (key >= Space && key != Delete) {
-        line.replaceSelection(std::string(1, char(key)));
-    }
-}
 
 // Where the run stands, for the report of a difference.
 struct Step {

@@ -90,15 +90,9 @@ done
 
 # The unpacked program, started on a display of its own with a fresh home,
 # far enough to show its main window with the about box above it.
-exec 3>"$tmp/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$tmp/display" ] && break
-  sleep 0.05
-done
-[ -s "$tmp/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$tmp/display")"
+# shellcheck source=../../scripts/lib/xvfb.sh
+. "$(dirname "$0")/../../scripts/lib/xvfb.sh"
+start_xvfb "$tmp" || fail "Xvfb did not start"
 mkdir -p "$tmp/home" "$tmp/run"
 chmod 700 "$tmp/run"
 HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/home/.config" "$program" >"$tmp/korvo.log" 2>&1 &
