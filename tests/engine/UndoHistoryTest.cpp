@@ -90,6 +90,20 @@ TEST(UndoHistory, APreviewIsNeverAState)
     EXPECT_EQ(hex(r.line.text()), hex(str(KhoKhai, KhoKhwai)));
 }
 
+TEST(UndoHistory, APreviewLeftByAChangeOfModeIsNoStateEither)
+{
+    Recorder r(Mode::Phonetic);
+    r.type("b");
+    r.type("k");
+    r.session.toggleThaiInput();   // the preview stays in the line as it is
+    const LineState left = stateOf(r.line);
+    r.history.edited(left, left, r.session.showsPreview());   // a click that changes nothing
+    r.undo();
+    EXPECT_EQ(hex(r.line.text()), hex(str(BoBaimai)));
+    r.redo();
+    EXPECT_EQ(hex(r.line.text()), hex(str(BoBaimai)));
+}
+
 TEST(UndoHistory, IsBoundedAndKeepsChangesNotCopies)
 {
     Recorder r(Mode::Off, 32767);
