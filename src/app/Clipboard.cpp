@@ -1,5 +1,7 @@
 #include "Clipboard.h"
 
+#include "InputSession.h"
+#include "QtEditLine.h"
 #include "QtTis620.h"
 
 #include <QGuiApplication>
@@ -51,8 +53,11 @@ bool Clipboard::offersText(QClipboard::Mode mode)
 
 void Clipboard::copy() const
 {
-    if (line_->hasSelectedText())
-        QGuiApplication::clipboard()->setMimeData(mimeData(fromQString(line_->selectedText())));
+    if (!line_->hasSelectedText())
+        return;
+    const QtEditLine line(line_);
+    const std::string bytes = session_.committedText(line, line.selStart(), int(line_->selectedText().size()));
+    QGuiApplication::clipboard()->setMimeData(mimeData(bytes));
 }
 
 void Clipboard::cut() const

@@ -15,14 +15,18 @@ namespace korvo {
 
 inline const QString Tis620Format = QStringLiteral("text/plain;charset=TIS-620");
 
+class InputSession;
+
 class Clipboard final {
 public:
-    explicit Clipboard(QLineEdit *line) : line_(line) {}
+    // The clipboard of the line, whose preview the session shows.
+    Clipboard(QLineEdit *line, const InputSession &session) : line_(line), session_(session) {}
 
     // Whether the clipboard offers text in either form.
     static bool offersText(QClipboard::Mode mode = QClipboard::Clipboard);
 
-    // The selection, in both forms; nothing without a selection.
+    // The selection, in both forms, a preview in it as its candidate;
+    // nothing without a selection.
     void copy() const;
     void cut() const;
     // The clipboard's text over the selection, as the line edit's own paste.
@@ -35,6 +39,7 @@ private:
     void pasteFrom(QClipboard::Mode mode) const;
 
     QLineEdit *line_;
+    const InputSession &session_;
 };
 
 }   // namespace korvo

@@ -26,7 +26,7 @@ Tfthaitext::Tfthaitext(QWidget *parent)
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       client_(new QWidget(this)),
       keyboards_(new OnScreenKeyboards(client_, [this](QObject *button) { toolbar2btnmousedown(button); })),
-      buffer(new QLineEdit(client_)), MainMenu(new MenuBar(this)), clipboard_(buffer)
+      buffer(new QLineEdit(client_)), MainMenu(new MenuBar(this)), clipboard_(buffer, session_)
 {
     setObjectName(QStringLiteral("fthaitext"));
     // The edit line has its own font before the window's is set, so that the

@@ -18,6 +18,29 @@ void InputSession::choosePhonetic()
     phonetic_.reset();
 }
 
+Byte InputSession::type(EditLine &line, Byte key)
+{
+    key = keystrokePipeline(line, mode_, phonetic_, key);
+    if (showsPreview())
+        previewAt_ = line.selStart();   // the preview is selected
+    return key;
+}
+
+std::string InputSession::committedText(const EditLine &line, int from, int length) const
+{
+    const std::string &text = line.text();
+    std::string out = text.substr(std::size_t(from), std::size_t(length));
+    if (!showsPreview())
+        return out;
+    const Byte candidate = phoneticRow(phonetic_.pendingLetter)[phonetic_.candidateIndex - 1];
+    const std::string preview = previewOf(candidate);
+    const int size = int(preview.size());
+    if (previewAt_ >= from && previewAt_ + size <= from + length
+        && text.compare(std::size_t(previewAt_), preview.size(), preview) == 0)
+        out.replace(std::size_t(previewAt_ - from), preview.size(), 1, char(candidate));
+    return out;
+}
+
 void InputSession::restart()
 {
     mode_.keyboardOn = false;

@@ -5,6 +5,8 @@
 
 #include "Pipeline.h"
 
+#include <string>
+
 namespace korvo {
 
 class InputSession {
@@ -32,11 +34,17 @@ public:
     void forgetLetter() { phonetic_.reset(); }
 
     // Runs one character through the pipeline; see keystrokePipeline.
-    Byte type(EditLine &line, Byte key) { return keystrokePipeline(line, mode_, phonetic_, key); }
+    Byte type(EditLine &line, Byte key);
+
+    // The bytes of the line from `from`, `length` of them, as they stand
+    // committed: the preview shown, where it lies within them untouched, is
+    // its candidate. What goes to other programs is never a preview.
+    std::string committedText(const EditLine &line, int from, int length) const;
 
 private:
     InputMode mode_;
     PhoneticState phonetic_;
+    int previewAt_ = 0;   // where the preview shown starts in the line
 };
 
 }   // namespace korvo

@@ -115,6 +115,11 @@ bool PhoneticState::wellFormed() const
            && candidateIndex <= PhoneticSlots && phoneticRow(pendingLetter)[candidateIndex - 1] != EmptySlot;
 }
 
+std::string previewOf(Byte candidate)
+{
+    return {char(Hyphen), char(Hyphen), char(candidate), char(Hyphen), char(Hyphen)};
+}
+
 Byte keyMapStep(Byte key) { return MappableKeys.contains(key) ? ThaiKeyMap[key - Space] : key; }
 
 bool PhoneticKey(PhoneticState &phonetic, Byte &key)
@@ -161,9 +166,9 @@ Byte phoneticStep(EditLine &line, PhoneticState &phonetic, Byte key)
         return 0;
     }
 
-    const char preview[] = {char(Hyphen), char(Hyphen), char(key), char(Hyphen), char(Hyphen)};
-    constexpr int previewLength = int(sizeof preview);
-    if (line.replaceSelection(std::string_view(preview, previewLength))) {
+    const std::string preview = previewOf(key);
+    const int previewLength = int(preview.size());
+    if (line.replaceSelection(preview)) {
         line.setSelStart(line.selStart() - previewLength);
         line.setSelLength(previewLength);
     } else {

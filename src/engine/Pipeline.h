@@ -6,6 +6,8 @@
 #include "EditLine.h"
 #include "Utconst.h"
 
+#include <string>
+
 namespace korvo {
 
 struct InputMode {
@@ -37,6 +39,10 @@ Byte keyMapStep(Byte key);
 // is written here, in the same change of the line as the deletion, and 0
 // returned: the line is written once per key.
 Byte phoneticStep(EditLine &line, PhoneticState &phonetic, Byte key);
+
+// How a candidate shows while its letter is pending: between two pairs of
+// hyphens, selected.
+std::string previewOf(Byte candidate);
 
 // Steps the candidate cycle. True: key holds the candidate to preview.
 // False: key holds what the rest of the pipeline is to process.

@@ -176,6 +176,35 @@ private slots:
                  QByteArray::fromStdString(str(KoKai, SaraI, MaiEk, "a")));
     }
 
+    // Every way of copying gives other programs the candidate, never its
+    // preview; the line, the selection and the pending letter stay.
+    void copiesHoldTheCandidateInPlaceOfThePreview()
+    {
+        const std::vector<std::pair<const char *, std::function<void()>>> paths = {
+            {"Ctrl+C", [this] { ctrl(Qt::Key_C); }},
+            {"Ctrl+Insert", [this] { QTest::keyClick(line, Qt::Key_Insert, Qt::ControlModifier); }},
+            {"the Edit menu", [this] { item(w.get(), "Copysel")->trigger(); }},
+            {"Ctrl+X", [this] { ctrl(Qt::Key_X); }},
+            {"Shift+Delete", [this] { QTest::keyClick(line, Qt::Key_Delete, Qt::ShiftModifier); }},
+        };
+        for (const auto &[what, copy] : paths) {
+            cleanup();
+            init();
+            press(line, thai(str(KoKai)));
+            item(w.get(), "StandardKbd")->trigger();
+            QTest::keyClick(line, Qt::Key_F2);
+            QTest::keyClicks(line, "kk");
+            ctrl(Qt::Key_A);
+            copy();
+            const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+            QVERIFY2(data && data->text() == QString::fromUtf8("\u0E01\u0E02"), what);
+            QVERIFY2(data->data(Tis620Format) == QByteArray::fromStdString(str(KoKai, KhoKhai)), what);
+            QVERIFY2(w->session().pendingLetter() == 'K', what);
+            const bool cut = QByteArray(what).contains('X') || QByteArray(what).contains("Delete");
+            QVERIFY2(bytesOf(line) == (cut ? std::string() : str(KoKai, preview(KhoKhai))), what);
+        }
+    }
+
     void pasteWithoutTextDoesNothing()
     {
         press(line, "ab");

@@ -36,6 +36,33 @@ TEST(InputSession, ModeCommandsKeepOrResetThePhoneticState)
     }
 }
 
+// What goes to other programs holds the candidate in place of its preview.
+TEST(InputSession, CommittedTextHasTheCandidateInPlaceOfThePreview)
+{
+    struct Case {
+        const char *what;
+        bool leavePhonetic;   // F2 after the preview
+        int from, length;
+        std::string committed;
+    };
+    const std::vector<Case> cases = {
+        {"the whole line", false, 0, 7, str(KoKai, KhoKhai, "a")},
+        {"the preview alone", false, 1, 5, str(KhoKhai)},
+        {"a part of the preview", false, 2, 3, str("-", KhoKhai, "-")},
+        {"before the preview", false, 0, 1, str(KoKai)},
+        {"a preview left by F2 is text", true, 0, 7, str(KoKai, preview(KhoKhai), "a")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Typist t{MemoryEditLine(str(KoKai, "a"), 1), Mode::Phonetic};
+        t.type("kk");
+        ASSERT_EQ(hex(t.line.text()), hex(str(KoKai, preview(KhoKhai), "a")));
+        if (c.leavePhonetic)
+            t.session.toggleThaiInput();
+        EXPECT_EQ(hex(t.session.committedText(t.line, c.from, c.length)), hex(c.committed));
+    }
+}
+
 // An edit line that counts the changes of its text.
 class CountingLine final : public EditLine {
 public:
