@@ -1,5 +1,7 @@
 // Start-up: the toolkit, the main window, the about box above it, then the
-// main window shown and the event loop until the program is asked to end.
+// main window shown and the event loop until the program is asked to end;
+// then the copied line is served on while no one else can serve it.
+#include "ClipboardKeeper.h"
 #include "Uabout.h"
 #include "Ukorvo.h"
 
@@ -43,9 +45,18 @@ int main(int argc, char *argv[])
     if (toolkitTexts.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkitTexts);
 
+    korvo::ClipboardKeeper keeper;
     korvo::Tfthaitext fthaitext;
     korvo::Tfabout fabout(&fthaitext);
     fthaitext.setAboutBox(&fabout);
     fthaitext.showCentred();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+
+    // The windows go at once, before anything waits on the clipboard: a
+    // clipboard manager that is slow to take the line never keeps them up.
+    fabout.hide();
+    fthaitext.hide();
+    QGuiApplication::sync();
+    keeper.serveUntilTaken();
+    return status;
 }

@@ -30,7 +30,7 @@ expect_exit() {
     kill -0 "$korvo_pid" 2>/dev/null || break
     sleep 0.05
   done
-  if kill -0 "$korvo_pid" 2>/dev/null; then fail "still running after Ctrl+F"; fi
+  if kill -0 "$korvo_pid" 2>/dev/null; then fail "still running"; fi
   wait "$korvo_pid" || fail "exit status $?"
   korvo_pid=
 }
@@ -176,6 +176,40 @@ case "$case_name" in
     timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" || fail "over AT-SPI"
     expect_line 'กิ่' 'a1 d4 e8'
     ;;
+  outlive)
+    # Copied, then Ctrl+F: the window goes at once, the line stays on the
+    # clipboard in both forms, and Korvo ends when another program takes it.
+    keys F2
+    typed 'wdj'
+    copy_all
+    keys ctrl+f
+    for _ in $(seq 40); do
+      xdotool search --onlyvisible --name '^Korvo' >/dev/null 2>&1 || break
+      sleep 0.05
+    done
+    ! xdotool search --onlyvisible --name '^Korvo' >/dev/null 2>&1 || fail "a window stays after Ctrl+F"
+    kill -0 "$korvo_pid" 2>/dev/null || fail "ended without anyone to serve the clipboard"
+    [ "$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING)" = 'ไก่' ] || fail "the Unicode text is gone"
+    [ "$(clipboard_hex 'text/plain;charset=TIS-620')" = 'e4 a1 e8' ] || fail "the TIS-620 bytes are gone"
+    printf 'other' | xclip -i -selection clipboard
+    expect_exit
+    ;;
+  signal)
+    # A signal ends Korvo the orderly way and at once, even while it owns the
+    # clipboard; so does a signal to a Korvo that serves it without a window.
+    typed 'ab'
+    copy_all
+    kill -TERM "$korvo_pid"
+    expect_exit
+    start_korvo
+    typed 'cd'
+    copy_all
+    keys ctrl+f
+    sleep 0.3
+    kill -0 "$korvo_pid" 2>/dev/null || fail "ended without anyone to serve the clipboard"
+    kill -HUP "$korvo_pid"
+    expect_exit
+    ;;
   exit)
     keys ctrl+f
     expect_exit
@@ -204,6 +238,7 @@ case "$case_name" in
     typed 'd'
     copy_all
     keys ctrl+f
+    printf 'other' | xclip -i -selection clipboard   # Korvo served the line until now
     expect_exit
     # Only the toolkit's font cache may appear.
     written=$(cd "$tmp" && find home config data cache state run -type f ! -path '*fontconfig*' | sort)
