@@ -48,7 +48,10 @@ std::string bytes(QClipboard::Mode mode, int most)
 bool Clipboard::offersText(QClipboard::Mode mode)
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData(mode);
-    return data && (data->hasFormat(QStringLiteral("text/plain")) || data->hasFormat(Tis620Format));
+    // Every text form that QMimeData::text() reads, and the raw bytes.
+    return data
+           && (data->hasFormat(QStringLiteral("text/plain"))
+               || data->hasFormat(QStringLiteral("text/plain;charset=utf-8")) || data->hasFormat(Tis620Format));
 }
 
 void Clipboard::copy() const

@@ -228,6 +228,18 @@ private slots:
         QCOMPARE(bytesOf(line), str(KoKai, MaiEk, "x??"));
     }
 
+    // Some programs offer their text only as UTF-8 text/plain: it pastes, as
+    // into a plain line edit.
+    void textOfferedOnlyAsUtf8Pastes()
+    {
+        auto *utf8 = new QMimeData;
+        utf8->setData(QStringLiteral("text/plain;charset=utf-8"), QString::fromUtf8("\u0E01a").toUtf8());
+        QGuiApplication::clipboard()->setMimeData(utf8);
+        ctrl(Qt::Key_V);
+        QCOMPARE(bytesOf(line), str(KoKai, "a"));
+        QVERIFY(item(w.get(), "Pastesel")->isEnabled());
+    }
+
     void shiftInsertAndTheContextMenuPathsConvertToo()
     {
         QGuiApplication::clipboard()->setText(QString::fromUtf8("\u0E01\u4E2D"));

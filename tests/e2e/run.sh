@@ -147,6 +147,11 @@ case "$case_name" in
     sleep 0.2
     keys ctrl+v    # the raw bytes, in their order, uncomposed
     expect_line 'สวัสดีก่ิ' 'ca c7 d1 ca b4 d5 a1 e8 d4'
+    keys End
+    printf 'ข' | xclip -i -selection clipboard -t 'text/plain;charset=utf-8'
+    sleep 0.2
+    keys ctrl+v    # offered only as UTF-8 text/plain, as some programs do
+    expect_line 'สวัสดีก่ิข' 'ca c7 d1 ca b4 d5 a1 e8 d4 a2'
     ;;
   undo)
     # Undo and redo with the real keys: whole clusters, in a Thai mode.
