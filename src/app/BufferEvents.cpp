@@ -218,7 +218,7 @@ void BufferEvents::contextMenu(QContextMenuEvent *event)
     menu.addSeparator();
     add("edit-cut", "Cu&t", QKeySequence::Cut, selected, [this] { cut(); });
     add("edit-copy", "&Copy", QKeySequence::Copy, selected, [this] { clipboard_.copy(); });
-    add("edit-paste", "&Paste", QKeySequence::Paste, Clipboard::offersText(), [this] { paste(); });
+    add("edit-paste", "&Paste", QKeySequence::Paste, clipboard_.offersText(), [this] { paste(); });
     add("edit-delete", "Delete", QKeySequence::UnknownKey, selected, [this] { edit([this] { edit_->del(); }); });
     menu.addSeparator();
     add("select-all", "Select All", QKeySequence::SelectAll, !edit_->text().isEmpty(), [this] { edit_->selectAll(); });

@@ -45,6 +45,21 @@ std::string bytes(QClipboard::Mode mode, int most)
 
 }   // namespace
 
+Clipboard::Clipboard(QLineEdit *line, const InputSession &session) : line_(line), session_(session)
+{
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, line_, [this](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard)
+            offers_.reset();
+    });
+}
+
+bool Clipboard::offersText() const
+{
+    if (!offers_)
+        offers_ = offersText(QClipboard::Clipboard);
+    return *offers_;
+}
+
 bool Clipboard::offersText(QClipboard::Mode mode)
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData(mode);
@@ -86,7 +101,7 @@ bool Clipboard::middleClick(const QMouseEvent &event) const
 
 void Clipboard::pasteFrom(QClipboard::Mode mode) const
 {
-    if (line_->isReadOnly() || !offersText(mode))
+    if (line_->isReadOnly() || !(mode == QClipboard::Clipboard ? offersText() : offersText(mode)))
         return;
     const int room = line_->maxLength() - int(line_->text().size()) + int(line_->selectedText().size());
     line_->insert(toQString(bytes(mode, room)));

@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QString>
 
+#include <optional>
+
 class QLineEdit;
 class QMouseEvent;
 
@@ -20,10 +22,12 @@ class InputSession;
 class Clipboard final {
 public:
     // The clipboard of the line, whose preview the session shows.
-    Clipboard(QLineEdit *line, const InputSession &session) : line_(line), session_(session) {}
+    Clipboard(QLineEdit *line, const InputSession &session);
 
-    // Whether the clipboard offers text in either form.
-    static bool offersText(QClipboard::Mode mode = QClipboard::Clipboard);
+    // Whether the clipboard offers text in either form. It asks the clipboard
+    // at most once for each change of its owner, so that a program that is
+    // slow to answer holds Korvo up once at the most.
+    bool offersText() const;
 
     // The selection, in both forms, a preview in it as its candidate;
     // nothing without a selection.
@@ -38,8 +42,11 @@ public:
 private:
     void pasteFrom(QClipboard::Mode mode) const;
 
+    static bool offersText(QClipboard::Mode mode);
+
     QLineEdit *line_;
     const InputSession &session_;
+    mutable std::optional<bool> offers_;   // since the owner last changed
 };
 
 }   // namespace korvo

@@ -57,8 +57,10 @@ Tfthaitext::Tfthaitext(QWidget *parent)
                                    .find = [this](const QKeyEvent &key) { return MainMenu->shortcutItem(key); },
                                    .before =
                                        [this](QAction *item) {
-                                           if (MainMenu->isEditItem(item))
+                                           if (item == MainMenu->Pastesel)
                                                editoptClick();
+                                           else if (MainMenu->isEditItem(item))
+                                               enableSelectionItems();
                                        },
                                });
 
@@ -137,9 +139,16 @@ void Tfthaitext::exitselClick() { QApplication::quit(); }
 
 void Tfthaitext::editoptClick()
 {
+    enableSelectionItems();
+    MainMenu->Pastesel->setEnabled(clipboard_.offersText());
+}
+
+// Cut and Copy follow the selection alone: their shortcuts, and Select All's,
+// never wait on another program.
+void Tfthaitext::enableSelectionItems()
+{
     MainMenu->Copysel->setEnabled(buffer->selectionLength() > 0);
     MainMenu->Cutsel->setEnabled(buffer->selectionLength() > 0);
-    MainMenu->Pastesel->setEnabled(Clipboard::offersText());
 }
 
 void Tfthaitext::CopyselClick() { clipboard_.copy(); }

@@ -49,6 +49,7 @@ public:
 
 private:
     void connectMenu();
+    void enableSelectionItems();
     void FormCreate();
     void UpdateModeIcon();
     void ArrangeLayout();

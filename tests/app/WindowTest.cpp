@@ -152,7 +152,7 @@ private slots:
         line->setCursorPosition(1);
         ctrl(Qt::Key_C);
         ctrl(Qt::Key_X);
-        QVERIFY(!korvo::Clipboard::offersText());
+        QVERIFY(!QGuiApplication::clipboard()->mimeData() || !QGuiApplication::clipboard()->mimeData()->hasText());
         QCOMPARE(bytesOf(line), str(KoKai, KhoKhai));
         QVERIFY(!item(w.get(), "Copysel")->isEnabled());
         QVERIFY(!item(w.get(), "Cutsel")->isEnabled());

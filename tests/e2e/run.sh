@@ -5,6 +5,7 @@ set -euo pipefail
 
 korvo=$1
 case_name=$2
+hung_owner=${3:-}
 tmp=$(mktemp -d)
 xvfb_pid=
 korvo_pid=
@@ -15,6 +16,7 @@ finish() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
   pkill -P $$ xclip 2>/dev/null || true
+  pkill -P $$ -f hung_owner 2>/dev/null || true
   rm -rf "$tmp"
 }
 trap finish EXIT
@@ -214,6 +216,28 @@ case "$case_name" in
     kill -0 "$korvo_pid" 2>/dev/null || fail "ended without anyone to serve the clipboard"
     kill -HUP "$korvo_pid"
     expect_exit
+    ;;
+  hung-owner)
+    # A clipboard owner that never answers holds up no key that does not
+    # paste: Select All, typing, Copy and Cut answer at once, where a freeze
+    # lasts 5 to 10 s. 2.5 s tells a freeze from a slow machine.
+    typed 'ab'
+    for cut in ctrl+c ctrl+x; do
+      "$hung_owner" >"$tmp/hung.log" &
+      for _ in $(seq 100); do grep -q owning "$tmp/hung.log" 2>/dev/null && break; sleep 0.05; done
+      grep -q owning "$tmp/hung.log" || fail "the hung owner did not start"
+      sleep 0.3
+      start=$(date +%s%N)
+      keys ctrl+a End
+      typed 'c'
+      keys ctrl+a "$cut"
+      got=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING) || fail "no clipboard after $cut"
+      took=$((($(date +%s%N) - start) / 1000000))
+      echo "with a hung owner: select all, type, select all, $cut and read back in $took ms"
+      [ "$took" -lt 2500 ] || fail "$cut with a hung owner took $took ms"
+      [ "$got" = abc ] || fail "clipboard after $cut: '$got'"
+      [ "$cut" = ctrl+x ] || { keys End BackSpace; }
+    done
     ;;
   exit)
     keys ctrl+f
