@@ -8,6 +8,16 @@
 namespace korvo {
 namespace {
 
+// The whole factor by which a cell is drawn into room device pixels at this
+// ratio: the ratio rounded, made smaller until the cell fits, at least 1.
+int glyphScale(QSize cell, QSize room, qreal ratio)
+{
+    int factor = std::max(1, int(std::lround(ratio)));
+    while (factor > 1 && (cell.width() * factor > room.width() || cell.height() * factor > room.height()))
+        --factor;
+    return factor;
+}
+
 class GlyphIconEngine final : public QIconEngine {
 public:
     explicit GlyphIconEngine(const QPixmap &cell) : cell_(cell) {}
@@ -56,14 +66,6 @@ private:
 };
 
 }   // namespace
-
-int glyphScale(QSize cell, QSize room, qreal ratio)
-{
-    int factor = std::max(1, int(std::lround(ratio)));
-    while (factor > 1 && (cell.width() * factor > room.width() || cell.height() * factor > room.height()))
-        --factor;
-    return factor;
-}
 
 QIcon glyphIcon(const QPixmap &cell) { return QIcon(new GlyphIconEngine(cell)); }
 

@@ -10,8 +10,4 @@ namespace korvo {
 
 QIcon glyphIcon(const QPixmap &cell);
 
-// The whole factor by which a cell is drawn into room device pixels at this
-// ratio: the ratio rounded, made smaller until the cell fits, at least 1.
-int glyphScale(QSize cell, QSize room, qreal ratio);
-
 }   // namespace korvo
