@@ -5,18 +5,20 @@ set -euo pipefail
 
 korvo=$1
 case_name=$2
-hung_owner=${3:-}
+x_peer=${3:-}
 tmp=$(mktemp -d)
 xvfb_pid=
 korvo_pid=
 bus_pid=
+peer_pid=
 
 finish() {
   [ -n "$korvo_pid" ] && kill "$korvo_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
+  [ -n "$peer_pid" ] && kill "$peer_pid" 2>/dev/null || true
   pkill -P $$ xclip 2>/dev/null || true
-  pkill -P $$ -f hung_owner 2>/dev/null || true
+  pkill -P $$ -f x_peer 2>/dev/null || true
   rm -rf "$tmp"
 }
 trap finish EXIT
@@ -27,14 +29,44 @@ fail() {
   exit 1
 }
 
-expect_exit() {
-  for _ in $(seq 60); do
-    kill -0 "$korvo_pid" 2>/dev/null || break
-    sleep 0.05
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Waits for a condition, polling every 20 ms, for at most the given ms; says
+# how long it took. Bounds of a second tell a hang, not a speed.
+within() {   # ms, what, command...
+  local bound=$1 what=$2 start
+  shift 2
+  start=$(now_ms)
+  while ! "$@"; do
+    [ $(($(now_ms) - start)) -lt "$bound" ] || fail "$what: not within $bound ms"
+    sleep 0.02
   done
-  if kill -0 "$korvo_pid" 2>/dev/null; then fail "still running"; fi
+  echo "$what: $(($(now_ms) - start)) ms"
+}
+
+ended() { ! kill -0 "$1" 2>/dev/null; }
+no_window() { ! xdotool search --onlyvisible --name '^Korvo' >/dev/null 2>&1; }
+
+expect_exit() {   # [bound in ms]
+  within "${1:-1000}" "process ended" ended "$korvo_pid"
   wait "$korvo_pid" || fail "exit status $?"
   korvo_pid=
+}
+
+expect_lingering() {   # Unicode text, TIS-620 bytes as hex
+  within 1000 "window gone" no_window
+  sleep 0.2
+  kill -0 "$korvo_pid" 2>/dev/null || fail "ended without anyone to serve the clipboard"
+  [ "$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING)" = "$1" ] || fail "the Unicode text is gone"
+  [ "$(clipboard_hex 'text/plain;charset=TIS-620')" = "$2" ] || fail "the TIS-620 bytes are gone"
+}
+
+# Starts x_peer in a mode and waits for its line saying it is ready.
+start_peer() {   # mode, ready line
+  "$x_peer" "$1" >"$tmp/peer.log" &
+  peer_pid=$!
+  for _ in $(seq 100); do grep -q "$2" "$tmp/peer.log" 2>/dev/null && break; sleep 0.05; done
+  grep -q "$2" "$tmp/peer.log" || fail "x_peer $1 did not start"
 }
 
 # shellcheck source=../../scripts/lib/xvfb.sh
@@ -183,21 +215,19 @@ case "$case_name" in
     timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" || fail "over AT-SPI"
     expect_line 'กิ่' 'a1 d4 e8'
     ;;
-  outlive)
-    # Copied, then Ctrl+F: the window goes at once, the line stays on the
-    # clipboard in both forms, and Korvo ends when another program takes it.
+  outlive | close)
+    # Copied, then Ctrl+F or the window closed: the window goes at once, the
+    # line stays on the clipboard in both forms, and Korvo ends when another
+    # program takes it.
     keys F2
     typed 'wdj'
     copy_all
-    keys ctrl+f
-    for _ in $(seq 40); do
-      xdotool search --onlyvisible --name '^Korvo' >/dev/null 2>&1 || break
-      sleep 0.05
-    done
-    ! xdotool search --onlyvisible --name '^Korvo' >/dev/null 2>&1 || fail "a window stays after Ctrl+F"
-    kill -0 "$korvo_pid" 2>/dev/null || fail "ended without anyone to serve the clipboard"
-    [ "$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING)" = 'ไก่' ] || fail "the Unicode text is gone"
-    [ "$(clipboard_hex 'text/plain;charset=TIS-620')" = 'e4 a1 e8' ] || fail "the TIS-620 bytes are gone"
+    if [ "$case_name" = close ]; then
+      "$x_peer" close "$window" >/dev/null || fail "could not ask the window to close"
+    else
+      keys ctrl+f
+    fi
+    expect_lingering 'ไก่' 'e4 a1 e8'
     printf 'other' | xclip -i -selection clipboard
     expect_exit
     ;;
@@ -212,10 +242,57 @@ case "$case_name" in
     typed 'cd'
     copy_all
     keys ctrl+f
-    sleep 0.3
-    kill -0 "$korvo_pid" 2>/dev/null || fail "ended without anyone to serve the clipboard"
+    expect_lingering 'cd' '63 64'
     kill -HUP "$korvo_pid"
     expect_exit
+    ;;
+  second)
+    # A Korvo started while an earlier one serves the clipboard works as
+    # ever; the earlier one ends when the new one copies.
+    typed 'ab'
+    copy_all
+    keys ctrl+f
+    expect_lingering 'ab' '61 62'
+    first_pid=$korvo_pid
+    start_korvo
+    typed 'cd'
+    copy_all
+    within 1000 "the first Korvo ended" ended "$first_pid"
+    wait "$first_pid" || fail "the first Korvo's exit status $?"
+    keys End
+    typed 'e'
+    expect_line 'cde' '63 64 65'
+    ;;
+  manager)
+    # A clipboard manager takes the line over, both forms exactly, and no
+    # Korvo lingers: after Ctrl+F and after a signal alike.
+    start_peer manager managing
+    keys F2
+    typed 'wdj'
+    copy_all
+    keys ctrl+f
+    within 1000 "window gone" no_window
+    expect_exit
+    grep -q 'saved [1-9]' "$tmp/peer.log" || fail "the manager saved nothing"
+    [ "$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING)" = 'ไก่' ] || fail "the manager lost the Unicode text"
+    [ "$(clipboard_hex 'text/plain;charset=TIS-620')" = 'e4 a1 e8' ] || fail "the manager lost the TIS-620 bytes"
+    start_korvo
+    typed 'ab'
+    copy_all
+    kill -TERM "$korvo_pid"
+    expect_exit
+    [ "$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING)" = 'ab' ] || fail "after a signal, the manager lost the text"
+    [ "$(clipboard_hex 'text/plain;charset=TIS-620')" = '61 62' ] || fail "after a signal, the manager lost the bytes"
+    ;;
+  hung-manager)
+    # A clipboard manager that never answers keeps no window on the screen;
+    # the toolkit gives up on it after its own wait of 5 s.
+    start_peer hung-manager 'managing, hung'
+    typed 'ab'
+    copy_all
+    keys ctrl+f
+    within 1000 "window gone" no_window
+    expect_exit 8000
     ;;
   hung-owner)
     # A clipboard owner that never answers holds up no key that does not
@@ -223,9 +300,7 @@ case "$case_name" in
     # lasts 5 to 10 s. 2.5 s tells a freeze from a slow machine.
     typed 'ab'
     for cut in ctrl+c ctrl+x; do
-      "$hung_owner" >"$tmp/hung.log" &
-      for _ in $(seq 100); do grep -q owning "$tmp/hung.log" 2>/dev/null && break; sleep 0.05; done
-      grep -q owning "$tmp/hung.log" || fail "the hung owner did not start"
+      start_peer hung-owner owning
       sleep 0.3
       start=$(date +%s%N)
       keys ctrl+a End
