@@ -20,6 +20,8 @@ trap '[ -n "$program_pid" ] && kill $program_pid 2>/dev/null; [ -n "$xvfb_pid" ]
 
 # shellcheck source=../scripts/lib/xvfb.sh
 . "$(dirname "$0")/../scripts/lib/xvfb.sh"
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
 start_xvfb "$tmp" || { echo "paste.sh: Xvfb did not start" >&2; exit 1; }
 export XDG_RUNTIME_DIR="$tmp" HOME="$tmp"
 
@@ -61,20 +63,12 @@ measure() {   # program, window name prefix, output
   echo "$took $peak" >>"$3"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+measure_korvo() { measure "$korvo" 'Korvo – ' "$tmp/korvo" || true; }   # a failure is said and left out
+measure_baseline() { measure "$minimal" Minimal "$tmp/minimal" || true; }
 
 : >"$tmp/korvo"; : >"$tmp/minimal"
-for i in $(seq "$runs"); do   # alternating, each first in turn
-  if [ $((i % 2)) -eq 1 ]; then
-    measure "$korvo" 'Korvo – ' "$tmp/korvo"; measure "$minimal" Minimal "$tmp/minimal"
-  else
-    measure "$minimal" Minimal "$tmp/minimal"; measure "$korvo" 'Korvo – ' "$tmp/korvo"
-  fi
-done
+alternate "$runs"
 
-k_ms=$(cut -d' ' -f1 "$tmp/korvo" | median); m_ms=$(cut -d' ' -f1 "$tmp/minimal" | median)
-k_kb=$(cut -d' ' -f2 "$tmp/korvo" | median); m_kb=$(cut -d' ' -f2 "$tmp/minimal" | median)
-awk -v k="$k_kb" -v m="$m_kb" \
-  'BEGIN { printf "paste-50MiB-rss-vs-qlineedit: ratio=%.2f goal=2.0 korvo=%dKiB baseline=%dKiB\n", k / m, k, m }'
-awk -v k="$k_ms" -v m="$m_ms" \
-  'BEGIN { printf "paste-50MiB-time-vs-qlineedit: ratio=%.2f goal=1.15 korvo=%dms baseline=%dms\n", k / m, k, m }'
+[ -s "$tmp/korvo" ] && [ -s "$tmp/minimal" ] || { echo "paste.sh: no paste succeeded" >&2; exit 1; }
+report paste-50MiB-rss-vs-qlineedit 2.0 2 KiB %d "$tmp/korvo" "$tmp/minimal"
+report paste-50MiB-time-vs-qlineedit 1.15 1 ms %d "$tmp/korvo" "$tmp/minimal"

@@ -18,6 +18,8 @@ trap '[ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null; rm -rf "$tmp"' EXIT
 
 # shellcheck source=../scripts/lib/xvfb.sh
 . "$(dirname "$0")/../scripts/lib/xvfb.sh"
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
 start_xvfb "$tmp" || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
 export XDG_RUNTIME_DIR="$tmp" HOME="$tmp"
 
@@ -29,23 +31,14 @@ measure() {
   timeout 30 "$first_paint" "$2" "$1" >>"$3" || echo "startup.sh: a start of $1 failed" >&2
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+measure_korvo() { measure "$korvo" Korvo "$tmp/korvo"; }
+measure_baseline() { measure "$minimal" Minimal "$tmp/minimal"; }
 
 measure "$korvo" Korvo /dev/null   # warm the caches once for both
 measure "$minimal" Minimal /dev/null
 : >"$tmp/korvo"; : >"$tmp/minimal"
-for i in $(seq "$runs"); do   # alternating, each first in turn
-  if [ $((i % 2)) -eq 1 ]; then
-    measure "$korvo" Korvo "$tmp/korvo"; measure "$minimal" Minimal "$tmp/minimal"
-  else
-    measure "$minimal" Minimal "$tmp/minimal"; measure "$korvo" Korvo "$tmp/korvo"
-  fi
-done
+alternate "$runs"
 
 [ -s "$tmp/korvo" ] && [ -s "$tmp/minimal" ] || { echo "startup.sh: no start succeeded" >&2; exit 1; }
-k_ms=$(cut -d' ' -f1 "$tmp/korvo" | median); m_ms=$(cut -d' ' -f1 "$tmp/minimal" | median)
-k_kb=$(cut -d' ' -f2 "$tmp/korvo" | median); m_kb=$(cut -d' ' -f2 "$tmp/minimal" | median)
-awk -v k="$k_ms" -v m="$m_ms" \
-  'BEGIN { printf "startup-vs-minimal-qt: ratio=%.2f goal=1.15 korvo=%.1fms baseline=%.1fms\n", k / m, k, m }'
-awk -v k="$k_kb" -v m="$m_kb" \
-  'BEGIN { printf "rss-vs-minimal-qt: ratio=%.2f goal=1.15 korvo=%dKiB baseline=%dKiB\n", k / m, k, m }'
+report startup-vs-minimal-qt 1.15 1 ms %.1f "$tmp/korvo" "$tmp/minimal"
+report rss-vs-minimal-qt 1.15 2 KiB %d "$tmp/korvo" "$tmp/minimal"
