@@ -181,8 +181,15 @@ int close(const char *target)
     message.type = atom("WM_PROTOCOLS");
     message.data.data32[0] = atom("WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, xcb_window_t(id), XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
+    // Checked, so that the server has taken the message before this ends.
+    const Reply<xcb_generic_error_t> error(
+        xcb_request_check(connection, xcb_send_event_checked(connection, 0, xcb_window_t(id), XCB_EVENT_MASK_NO_EVENT,
+                                                             reinterpret_cast<const char *>(&message))),
+        &std::free);
+    if (error) {
+        std::fprintf(stderr, "x_peer: the server refused the message (error %d)\n", int(error->error_code));
+        return 1;
+    }
     ready("asked to close");
     return 0;
 }

@@ -26,6 +26,12 @@ trap finish EXIT
 fail() {
   echo "FAIL ($case_name): $*" >&2
   [ -s "$tmp/korvo.log" ] && sed 's/^/korvo: /' "$tmp/korvo.log" >&2
+  if [ -n "$xvfb_pid" ]; then
+    for shown in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+      echo "window shown: $(xdotool getwindowname "$shown" 2>/dev/null)" >&2
+    done
+    [ -z "$korvo_pid" ] || ! kill -0 "$korvo_pid" 2>/dev/null || echo "korvo still runs" >&2
+  fi
   exit 1
 }
 
@@ -223,7 +229,7 @@ case "$case_name" in
     typed 'wdj'
     copy_all
     if [ "$case_name" = close ]; then
-      "$x_peer" close "$window" >/dev/null || fail "could not ask the window to close"
+      "$x_peer" close "$window" || fail "could not ask the window to close"
     else
       keys ctrl+f
     fi
