@@ -74,7 +74,7 @@ void Clipboard::copy() const
     if (!line_->hasSelectedText())
         return;
     const QtEditLine line(line_);
-    const std::string bytes = session_.committedText(line, line.selStart(), int(line_->selectedText().size()));
+    const std::string bytes = session_.committedText(line, line.selStart(), line.selLength());
     QGuiApplication::clipboard()->setMimeData(mimeData(bytes));
 }
 

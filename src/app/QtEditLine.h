@@ -23,8 +23,9 @@ public:
     void deleteSelection() override;
     const std::string &text() const override;
 
-private:
     int selLength() const;
+
+private:
     void write(const QString &text, int caret);
 
     QLineEdit *edit_;

@@ -126,7 +126,7 @@ void Tfthaitext::UpdateModeIcon()
     if (!session_.keyboardOn()) {
         setWindowIcon(QIcon(abcicon));
         setWindowTitle(tr("Korvo \u2013 Thai off"));
-    } else if (MainMenu->StandardKbd->isChecked()) {
+    } else if (session_.phoneticChosen()) {
         setWindowIcon(QIcon(abcthaiicon));
         setWindowTitle(tr("Korvo \u2013 Thai phonetic"));
     } else {
