@@ -15,8 +15,13 @@ runs=${3:-3}
 tmp=$(mktemp -d)
 xvfb_pid=
 program_pid=
-trap '[ -n "$program_pid" ] && kill $program_pid 2>/dev/null; [ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null
-      pkill -P $$ xclip 2>/dev/null; rm -rf "$tmp"' EXIT
+finish() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  pkill -P $$ xclip 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap finish EXIT
 
 # shellcheck source=../scripts/lib/xvfb.sh
 . "$(dirname "$0")/../scripts/lib/xvfb.sh"
