@@ -4,8 +4,8 @@
 #pragma once
 
 #include "InputSession.h"
+#include "KeyTables.h"
 #include "MemoryEditLine.h"
-#include "Utconst.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -199,7 +199,7 @@ void enter(korvo::Tfthaitext &window, Mode mode)
         window.StandardKbdClick();
     else
         window.ThaikeyboardClick();
-    if (window.session().keyboardOn() != (mode != Mode::ThaiOff))
+    if (window.session().thaiInputOn() != (mode != Mode::ThaiOff))
         window.keyboardClick();
 }
 

@@ -123,7 +123,7 @@ void Tfthaitext::ArrangeLayout()
 // name, for the desktops that draw no icon in the title bar.
 void Tfthaitext::UpdateModeIcon()
 {
-    if (!session_.keyboardOn()) {
+    if (!session_.thaiInputOn()) {
         setWindowIcon(QIcon(abcicon));
         setWindowTitle(tr("Korvo \u2013 Thai off"));
     } else if (session_.phoneticChosen()) {

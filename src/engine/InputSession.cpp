@@ -2,11 +2,11 @@
 
 namespace korvo {
 
-bool InputSession::showsPreview() const { return mode_.keyboardOn && mode_.phonetic && phonetic_.pendingLetter != 0; }
+bool InputSession::showsPreview() const { return mode_.thaiInputOn && mode_.phonetic && phonetic_.pendingLetter != 0; }
 
 void InputSession::toggleThaiInput()
 {
-    mode_.keyboardOn = !mode_.keyboardOn;
+    mode_.thaiInputOn = !mode_.thaiInputOn;
     phonetic_.reset();
 }
 
@@ -43,7 +43,7 @@ std::string InputSession::committedText(const EditLine &line, int from, int leng
 
 void InputSession::restart()
 {
-    mode_.keyboardOn = false;
+    mode_.thaiInputOn = false;
     phonetic_.reset();
 }
 

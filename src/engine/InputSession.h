@@ -14,7 +14,7 @@ public:
     // Thai input off, the key map chosen, nothing pending.
     InputSession() = default;
 
-    bool keyboardOn() const { return mode_.keyboardOn; }
+    bool thaiInputOn() const { return mode_.thaiInputOn; }
     bool phoneticChosen() const { return mode_.phonetic; }
     const PhoneticState &phonetic() const { return phonetic_; }
     Byte pendingLetter() const { return phonetic_.pendingLetter; }

@@ -122,7 +122,7 @@ std::string previewOf(Byte candidate)
 
 Byte keyMapStep(Byte key) { return MappableKeys.contains(key) ? ThaiKeyMap[key - Space] : key; }
 
-bool PhoneticKey(PhoneticState &phonetic, Byte &key)
+bool stepCandidateCycle(PhoneticState &phonetic, Byte &key)
 {
     const Byte c = asciiUpper(key);
     if (phonetic.pendingLetter == 0 && PhoneticLetters.contains(c))
@@ -157,7 +157,7 @@ bool PhoneticKey(PhoneticState &phonetic, Byte &key)
 
 Byte phoneticStep(EditLine &line, PhoneticState &phonetic, Byte key)
 {
-    if (!PhoneticKey(phonetic, key)) {
+    if (!stepCandidateCycle(phonetic, key)) {
         if (!ThaiChars.contains(key)) {
             line.deleteSelection();
             return key;
@@ -183,7 +183,7 @@ Byte keystrokePipeline(EditLine &line, InputMode mode, PhoneticState &phonetic, 
 {
     normaliseCaret(line);
 
-    if (mode.keyboardOn)
+    if (mode.thaiInputOn)
         key = mode.phonetic ? phoneticStep(line, phonetic, key) : keyMapStep(key);
 
     if (!ThaiChars.contains(key))

@@ -4,15 +4,15 @@
 #pragma once
 
 #include "EditLine.h"
-#include "Utconst.h"
+#include "KeyTables.h"
 
 #include <string>
 
 namespace korvo {
 
 struct InputMode {
-    bool keyboardOn = false;   // Thai input on
-    bool phonetic = false;     // phonetic input chosen rather than the key map
+    bool thaiInputOn = false;   // Thai input on
+    bool phonetic = false;      // phonetic input chosen rather than the key map
 };
 
 // The letter whose candidates are being cycled and the 1-based slot shown;
@@ -46,6 +46,6 @@ std::string previewOf(Byte candidate);
 
 // Steps the candidate cycle. True: key holds the candidate to preview.
 // False: key holds what the rest of the pipeline is to process.
-bool PhoneticKey(PhoneticState &phonetic, Byte &key);
+bool stepCandidateCycle(PhoneticState &phonetic, Byte &key);
 
 }   // namespace korvo

@@ -3,7 +3,7 @@
 // are in pixels within the letter panel unless said otherwise.
 #pragma once
 
-#include "Utconst.h"
+#include "KeyTables.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // stands where a Thai line would put it, so that the buttons line up.
 #pragma once
 
-#include "Utconst.h"
+#include "ByteSet.h"
 
 namespace korvo::glyphs {
 

@@ -101,7 +101,7 @@ private slots:
 
     void startsWithThaiInputOffAndBothKeyboardsShown()
     {
-        QVERIFY(!w->session().keyboardOn());
+        QVERIFY(!w->session().thaiInputOn());
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcicon.xpm"))));
         QVERIFY(item(w.get(), "Thaikeyboard")->isChecked());
         QVERIFY(!item(w.get(), "StandardKbd")->isChecked());
@@ -309,7 +309,7 @@ private slots:
         // A disabled item's shortcut does nothing at all: it would otherwise
         // commit the pending candidate.
         item(w.get(), "StandardKbd")->trigger();
-        QVERIFY(w->session().keyboardOn());   // from the F2 above
+        QVERIFY(w->session().thaiInputOn());   // from the F2 above
         QTest::keyClick(line, Qt::Key_K);
         ctrl(Qt::Key_V);
         QVERIFY(!item(w.get(), "Pastesel")->isEnabled());
@@ -324,11 +324,11 @@ private slots:
         const QString phonetic = QString::fromUtf8("Korvo \u2013 Thai phonetic");
         QCOMPARE(w->windowTitle(), off);
         QTest::keyClick(line, Qt::Key_F2);
-        QVERIFY(w->session().keyboardOn());
+        QVERIFY(w->session().thaiInputOn());
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/thaiicon.xpm"))));
         QCOMPARE(w->windowTitle(), keyMap);
         QTest::keyClick(line, Qt::Key_F2);
-        QVERIFY(!w->session().keyboardOn());
+        QVERIFY(!w->session().thaiInputOn());
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcicon.xpm"))));
         QCOMPARE(w->windowTitle(), off);
 

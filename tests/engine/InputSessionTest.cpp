@@ -14,7 +14,7 @@ TEST(InputSession, ModeCommandsKeepOrResetThePhoneticState)
     struct Case {
         const char *what;
         void (InputSession::*command)();
-        bool keyboardOn, phonetic, stillPending;
+        bool thaiInputOn, phonetic, stillPending;
     };
     const std::vector<Case> cases = {
         {"F2 turns Thai input off and abandons the letter", &InputSession::toggleThaiInput, false, true, false},
@@ -28,7 +28,7 @@ TEST(InputSession, ModeCommandsKeepOrResetThePhoneticState)
         t.type("k");
         ASSERT_TRUE(t.session.showsPreview());
         (t.session.*c.command)();
-        EXPECT_EQ(t.session.keyboardOn(), c.keyboardOn);
+        EXPECT_EQ(t.session.thaiInputOn(), c.thaiInputOn);
         EXPECT_EQ(t.session.phoneticChosen(), c.phonetic);
         EXPECT_EQ(t.session.pendingLetter() != 0, c.stillPending);
         EXPECT_FALSE(t.session.showsPreview());

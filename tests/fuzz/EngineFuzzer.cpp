@@ -369,7 +369,7 @@ struct Step {
         std::fprintf(stderr, " %02X", unsigned(step.key));
     std::fprintf(stderr, "): %s\n", why);
     std::fprintf(stderr, "  engine: [%s] sel %d+%d on %d phon %d pending %02X/%d back %02X\n", hex(line.text()).c_str(),
-                 line.selStart(), line.selLength(), session.keyboardOn(), session.phoneticChosen(),
+                 line.selStart(), line.selLength(), session.thaiInputOn(), session.phoneticChosen(),
                  unsigned(session.pendingLetter()), int(session.candidateIndex()), unsigned(handedBack));
     std::fprintf(stderr, "  model:  [%s] sel %d+%d on %d phon %d pending %02X/%d back %02X\n", hex(model.text).c_str(),
                  model.start, model.length, model.thaiOn, model.phonetic, unsigned(model.pending), model.index,
@@ -385,7 +385,7 @@ void compare(const Step &step, const MemoryEditLine &line, const InputSession &s
         why = "text";
     else if (line.selStart() != model.start || line.selLength() != model.length)
         why = "selection";
-    else if (session.keyboardOn() != model.thaiOn || session.phoneticChosen() != model.phonetic)
+    else if (session.thaiInputOn() != model.thaiOn || session.phoneticChosen() != model.phonetic)
         why = "mode";
     else if (session.pendingLetter() != model.pending || session.candidateIndex() != model.index)
         why = "phonetic state";

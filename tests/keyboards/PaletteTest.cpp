@@ -1,6 +1,6 @@
 #include "Palette.h"
 #include "GlyphCells.h"
-#include "Utconst.h"
+#include "KeyTables.h"
 
 #include <gtest/gtest.h>
 

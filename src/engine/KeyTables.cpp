@@ -1,5 +1,6 @@
-// Compile-time checks of the tables in Utconst.h against each other.
-#include "Utconst.h"
+// Compile-time checks of the key tables against each other and against the
+// character classes.
+#include "KeyTables.h"
 
 namespace korvo {
 namespace {

@@ -1,102 +1,16 @@
-// Character classes and constant tables of the Thai input engine.
-//
-// Every value is a TIS-620 byte. The tables are compile-time constants; their
-// sizes and member counts are checked where they are declared, their contents
-// against each other in Utconst.cpp.
+// The key tables of the Thai input engine: which keys the key map
+// translates and into what, and the candidates of each letter in phonetic
+// input. The tables are compile-time constants; their sizes are checked where
+// they are declared, their contents against each other and against the
+// character classes in KeyTables.cpp.
 #pragma once
 
-#include "ByteNames.h"
+#include "ByteClasses.h"
 
 #include <array>
 #include <cassert>
-#include <cstdint>
-#include <initializer_list>
 
 namespace korvo {
-
-// One byte value or an inclusive run of them, for writing a ByteSet.
-struct ByteRange {
-    constexpr ByteRange(int only) : first(Byte(only)), last(Byte(only)) {}
-    constexpr ByteRange(int from, int to) : first(Byte(from)), last(Byte(to)) {}
-    Byte first;
-    Byte last;
-};
-
-// A constant set of byte values.
-class ByteSet {
-public:
-    constexpr ByteSet(std::initializer_list<ByteRange> ranges)
-    {
-        for (const ByteRange &r : ranges)
-            for (int b = r.first; b <= r.last; ++b)
-                words_[b >> 6] |= std::uint64_t{1} << (b & 63);
-    }
-
-    constexpr bool contains(Byte b) const { return (words_[b >> 6] >> (b & 63)) & 1; }
-
-    constexpr int size() const
-    {
-        int n = 0;
-        for (int b = 0; b < 256; ++b)
-            n += contains(Byte(b));
-        return n;
-    }
-
-    constexpr bool overlaps(const ByteSet &other) const
-    {
-        for (int i = 0; i < 4; ++i)
-            if (words_[i] & other.words_[i])
-                return true;
-        return false;
-    }
-
-    friend constexpr ByteSet operator|(ByteSet a, const ByteSet &b)
-    {
-        for (int i = 0; i < 4; ++i)
-            a.words_[i] |= b.words_[i];
-        return a;
-    }
-
-private:
-    std::array<std::uint64_t, 4> words_{};
-};
-
-// Characters that the pipeline inserts itself.
-inline constexpr ByteSet ThaiChars{
-    Space,             // space
-    {KoKai, Khomut},   // every Thai code, the four that TIS-620 leaves undefined (0xDB..0xDE) included
-};
-static_assert(ThaiChars.size() == 92);
-
-inline constexpr ByteSet ToneMarks{
-    {MaiEk, Thanthakhat},   // mai ek, mai tho, mai tri, mai chattawa, thanthakhat
-};
-static_assert(ToneMarks.size() == 5);
-
-// Vowel marks and the other marks that are not tones. Sara aa is an ordinary
-// character; sara a and sara am are placed like marks.
-inline constexpr ByteSet VowelMarks{
-    {SaraA, MaiHanAkat},
-    {SaraAm, Phinthu},   // sara am, sara i, sara ii, sara ue, sara uee, sara u, sara uu, phinthu
-    Maitaikhu,
-    {Nikhahit, Yamakkan},
-};
-static_assert(VowelMarks.size() == 13);
-static_assert(!VowelMarks.overlaps(ToneMarks));
-
-// Merged into the cluster before the caret.
-inline constexpr ByteSet CombiningMarks = VowelMarks | ToneMarks;
-static_assert(CombiningMarks.size() == 18);
-
-// Characters that may carry combining marks.
-inline constexpr ByteSet ClusterBases{
-    Space,
-    Hyphen,
-    {KoKai, HoNokhuk},   // ru and lu included
-    SaraAa,
-};
-static_assert(ClusterBases.size() == 49);
-static_assert(!ClusterBases.overlaps(CombiningMarks));
 
 // Keys that the Thai key map translates: printable ASCII but space.
 inline constexpr ByteSet MappableKeys{
