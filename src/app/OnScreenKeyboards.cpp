@@ -53,6 +53,12 @@ private:
     std::function<void(QObject *)> move_;
 };
 
+// The character that a press on this button types.
+Byte characterOf(const QObject *button)
+{
+    return glyphs::characterOf(button->property(OnScreenKeyboards::CellProperty).toInt());
+}
+
 // What assistive technology is told of a button that types: the character
 // itself and its name, as "ko kai" for the first consonant.
 QString accessibleNameOf(Byte character)
@@ -95,13 +101,14 @@ QAccessibleInterface *typingButtonFactory(const QString &className, QObject *obj
 
 }   // namespace
 
-OnScreenKeyboards::OnScreenKeyboards(QWidget *parent, std::function<void(QObject *)> press)
-    : QObject(parent), press_(std::move(press))
+OnScreenKeyboards::OnScreenKeyboards(QWidget *parent, std::function<void(Byte)> type)
+    : QObject(parent), type_(std::move(type))
 {
     static const bool factoryInstalled = (QAccessible::installFactory(typingButtonFactory), true);
     Q_UNUSED(factoryInstalled);
     mouse_ = new MouseEvents(
-        this, [this](QObject *button) { press_(button); }, [this](QObject *label) { statictextmousemove(label); });
+        this, [this](QObject *button) { type_(characterOf(button)); },
+        [this](QObject *label) { statictextmousemove(label); });
     createLetterStrip(parent);
     createPalette(parent);
 }
@@ -186,11 +193,6 @@ void OnScreenKeyboards::FormCreate()
         showGlyph(button, button->property(CellProperty).toInt());
     for (QToolButton *button : ToolButton)
         button->hide();
-}
-
-Byte OnScreenKeyboards::characterOf(const QObject *button)
-{
-    return glyphs::characterOf(button->property(CellProperty).toInt());
 }
 
 void OnScreenKeyboards::showGlyph(QWidget *item, int cell)

@@ -24,15 +24,12 @@ public:
     static constexpr const char *CellProperty = "ImageIndex";
 
     // Builds both keyboards inside parent. A press on a button that types,
-    // with any mouse button, calls press with the button.
-    OnScreenKeyboards(QWidget *parent, std::function<void(QObject *button)> press);
+    // with any mouse button, calls type with the button's character.
+    OnScreenKeyboards(QWidget *parent, std::function<void(Byte character)> type);
 
     // Fills the image list and shows the glyphs; no candidate is in sight
     // until the mouse first moves over a letter.
     void FormCreate();
-
-    // The character that a press on this button types.
-    static Byte characterOf(const QObject *button);
 
     QFrame *letterPanel() const { return Panel1; }
     QWidget *palette() const { return ToolBar2; }
@@ -46,7 +43,7 @@ private:
     void createPalette(QWidget *parent);
     void showGlyph(QWidget *item, int cell);
 
-    std::function<void(QObject *)> press_;
+    std::function<void(Byte)> type_;
     QObject *mouse_;
 
     QFrame *Panel1;

@@ -25,7 +25,7 @@ Tfthaitext::Tfthaitext(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       client_(new QWidget(this)),
-      keyboards_(new OnScreenKeyboards(client_, [this](QObject *button) { toolbar2btnmousedown(button); })),
+      keyboards_(new OnScreenKeyboards(client_, [this](Byte character) { events_->type(character); })),
       buffer(new QLineEdit(client_)), MainMenu(new MenuBar(this)), clipboard_(buffer, session_)
 {
     setObjectName(QStringLiteral("fthaitext"));
@@ -210,14 +210,5 @@ void Tfthaitext::virtualkeyboardClick()
         panel->setVisible(!panelShown);
     ArrangeLayout();
 }
-
-// A press types the button's character; what the pipeline hands back is dropped.
-void Tfthaitext::toolbar2btnmousedown(QObject *Sender)
-{
-    Byte Key = OnScreenKeyboards::characterOf(Sender);
-    bufferKeyPress(Sender, Key);
-}
-
-void Tfthaitext::bufferKeyPress(QObject *, Byte &Key) { Key = events_->type(Key); }
 
 }   // namespace korvo

@@ -44,8 +44,6 @@ public:
     void fontoptClick();
     void aboutClick();
     void virtualkeyboardClick();
-    void bufferKeyPress(QObject *Sender, Byte &Key);
-    void toolbar2btnmousedown(QObject *Sender);
 
 private:
     void connectMenu();

@@ -16,7 +16,7 @@ private slots:
         const int factor = qMax(1, int(ratio + 1e-9));
 
         QWidget parent;
-        korvo::OnScreenKeyboards keyboards(&parent, [](QObject *) {});
+        korvo::OnScreenKeyboards keyboards(&parent, [](korvo::Byte) {});
         keyboards.FormCreate();
         parent.resize(600, 200);
         parent.show();

@@ -108,7 +108,7 @@ private slots:
     {
         using namespace korvo::glyphs;
         QWidget parent;
-        korvo::OnScreenKeyboards keyboards(&parent, [](QObject *) {});
+        korvo::OnScreenKeyboards keyboards(&parent, [](korvo::Byte) {});
         keyboards.FormCreate();
         QCOMPARE(keyboards.images().count(), Cells);
         for (int n = 0; n < Cells; ++n) {
