@@ -21,8 +21,9 @@
 // length; 32767 is the line edit's maximum. Batches of the two sides
 // alternate, and the ratio is taken of the medians.
 #include "KeyStreams.h"
+#include "LineController.h"
+#include "MainWindow.h"
 #include "QtTis620.h"
-#include "Ukorvo.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -193,14 +194,17 @@ void figure(const std::string &name, double korvo, double baseline)
     std::fflush(stdout);
 }
 
-void enter(korvo::Tfthaitext &window, Mode mode)
+void enter(korvo::MainWindow &window, Mode mode)
 {
+    auto *line = window.findChild<korvo::LineController *>(QStringLiteral("lineController"));
+    if (!line)
+        korvo::bench::broken("the main window has no line controller");
     if (mode == Mode::Phonetic)
-        window.StandardKbdClick();
+        line->choosePhonetic();
     else
-        window.ThaikeyboardClick();
-    if (window.session().thaiInputOn() != (mode != Mode::ThaiOff))
-        window.keyboardClick();
+        line->chooseKeyMap();
+    if (line->session().thaiInputOn() != (mode != Mode::ThaiOff))
+        line->toggleThaiInput();
 }
 
 constexpr int Repetitions = 15;
@@ -216,7 +220,7 @@ int main(int argc, char *argv[])
     auto wanted = [&only](const std::string &name) { return name.find(only) != std::string::npos; };
     QGuiApplication::styleHints()->setCursorFlashTime(0);   // no blinking caret repaints on either side
 
-    korvo::Tfthaitext window;
+    korvo::MainWindow window;
     window.show();
     auto *buffer = window.findChild<QLineEdit *>(QStringLiteral("buffer"));
     if (!buffer)

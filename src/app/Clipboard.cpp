@@ -53,7 +53,7 @@ Clipboard::Clipboard(QLineEdit *line, const InputSession &session) : line_(line)
     });
 }
 
-bool Clipboard::offersText() const
+bool Clipboard::offersText()
 {
     if (!offers_)
         offers_ = offersText(QClipboard::Clipboard);
@@ -69,26 +69,22 @@ bool Clipboard::offersText(QClipboard::Mode mode)
                || data->hasFormat(QStringLiteral("text/plain;charset=utf-8")) || data->hasFormat(Tis620Format));
 }
 
-void Clipboard::copy() const
+void Clipboard::copy()
 {
-    if (!line_->hasSelectedText())
-        return;
     const QtEditLine line(line_);
     const std::string bytes = session_.committedText(line, line.selStart(), line.selLength());
     QGuiApplication::clipboard()->setMimeData(mimeData(bytes));
 }
 
-void Clipboard::cut() const
+void Clipboard::cut()
 {
-    if (!line_->hasSelectedText())
-        return;
     copy();
     line_->del();
 }
 
-void Clipboard::paste() const { pasteFrom(QClipboard::Clipboard); }
+void Clipboard::paste() { pasteFrom(QClipboard::Clipboard); }
 
-bool Clipboard::middleClick(const QMouseEvent &event) const
+bool Clipboard::middleClick(const QMouseEvent &event)
 {
     if (event.button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
         return false;
@@ -99,7 +95,7 @@ bool Clipboard::middleClick(const QMouseEvent &event) const
     return true;
 }
 
-void Clipboard::pasteFrom(QClipboard::Mode mode) const
+void Clipboard::pasteFrom(QClipboard::Mode mode)
 {
     if (line_->isReadOnly() || !(mode == QClipboard::Clipboard ? offersText() : offersText(mode)))
         return;

@@ -27,26 +27,27 @@ public:
     // Whether the clipboard offers text in either form. It asks the clipboard
     // at most once for each change of its owner, so that a program that is
     // slow to answer holds Korvo up once at the most.
-    bool offersText() const;
+    bool offersText();
 
-    // The selection, in both forms, a preview in it as its candidate;
-    // nothing without a selection.
-    void copy() const;
-    void cut() const;
+    // The selection, in both forms, a preview in it as its candidate. The
+    // caller decides whether there is anything to copy (see
+    // LineController::canCopy).
+    void copy();
+    void cut();
     // The clipboard's text over the selection, as the line edit's own paste.
-    void paste() const;
+    void paste();
     // A middle-button release inside the line pastes the X selection there,
     // as the line edit's own would. True when the event was the paste.
-    bool middleClick(const QMouseEvent &event) const;
+    bool middleClick(const QMouseEvent &event);
 
 private:
-    void pasteFrom(QClipboard::Mode mode) const;
+    void pasteFrom(QClipboard::Mode mode);
 
     static bool offersText(QClipboard::Mode mode);
 
     QLineEdit *line_;
     const InputSession &session_;
-    mutable std::optional<bool> offers_;   // since the owner last changed
+    std::optional<bool> offers_;   // since the owner last changed
 };
 
 }   // namespace korvo

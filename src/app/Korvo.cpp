@@ -1,9 +1,8 @@
-// Start-up: the toolkit, the main window, the about box above it, then the
-// main window shown and the event loop until the program is asked to end;
+// Start-up: the toolkit, the main window shown with the about box above it
+// once it is painted, and the event loop until the program is asked to end;
 // then the copied line is served on while no one else can serve it.
 #include "ClipboardKeeper.h"
-#include "Uabout.h"
-#include "Ukorvo.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -46,16 +45,14 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&toolkitTexts);
 
     korvo::ClipboardKeeper keeper;
-    korvo::Tfthaitext fthaitext;
-    korvo::Tfabout fabout(&fthaitext);
-    fthaitext.setAboutBox(&fabout);
-    fthaitext.showCentred();
+    korvo::MainWindow window;
+    window.greetAfterFirstPaint();
+    window.showCentred();
     const int status = QApplication::exec();
 
     // The windows go at once, before anything waits on the clipboard: a
     // clipboard manager that is slow to take the line never keeps them up.
-    fabout.hide();
-    fthaitext.hide();
+    window.hideWindows();
     QGuiApplication::sync();
     keeper.serveUntilTaken();
     return status;

@@ -92,37 +92,36 @@ MenuBar::MenuBar(QWidget *parent) : QMenuBar(parent)
             addAction(QString());
     };
 
-    exitsel = item(this, "exitsel", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    exit = item(this, "exitsel", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_F));
     blanks(BlankItemsBetween);
 
-    editopt = dropDown(this, "editopt", tr("&Edit"));
-    Cutsel = item(editopt, "Cutsel", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    Copysel = item(editopt, "Copysel", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    Pastesel = item(editopt, "Pastesel", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    SelectAll1 = item(editopt, "SelectAll1", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    editMenu = dropDown(this, "editopt", tr("&Edit"));
+    cut = item(editMenu, "Cutsel", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    copy = item(editMenu, "Copysel", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    paste = item(editMenu, "Pastesel", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    selectAll = item(editMenu, "SelectAll1", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
     blanks(BlankItemsBetween);
 
-    virtualkeyboard = item(this, "virtualkeyboard", tr("&Virtual kbd"), QKeySequence(Qt::Key_F4));
+    keyboards = item(this, "virtualkeyboard", tr("&Virtual kbd"), QKeySequence(Qt::Key_F4));
     blanks(BlankItemsBetween);
 
-    keyboard = item(this, "keyboard", tr("&Keyboard F2"), QKeySequence(Qt::Key_F2));
+    thaiInput = item(this, "keyboard", tr("&Keyboard F2"), QKeySequence(Qt::Key_F2));
     blanks(BlankItemsBetween);
 
-    Options = dropDown(this, "Options", tr("&Options"));
+    optionsMenu = dropDown(this, "Options", tr("&Options"));
     auto *checkMarks = new CheckMarkStyle;
-    checkMarks->setParent(Options);
-    Options->setStyle(checkMarks);
-    methods = new QActionGroup(Options);
-    Thaikeyboard = item(Options, "Thaikeyboard", tr("&Thai keyboard "));
-    StandardKbd = item(Options, "StandardKbd", tr("Thai on &Standard Kbd."));
-    for (QAction *method : {Thaikeyboard, StandardKbd}) {
+    checkMarks->setParent(optionsMenu);
+    optionsMenu->setStyle(checkMarks);
+    methods = new QActionGroup(optionsMenu);
+    keyMap = item(optionsMenu, "Thaikeyboard", tr("&Thai keyboard "));
+    phonetic = item(optionsMenu, "StandardKbd", tr("Thai on &Standard Kbd."));
+    for (QAction *method : {keyMap, phonetic}) {
         method->setCheckable(true);
         methods->addAction(method);
     }
-    Thaikeyboard->setChecked(true);
-    N4 = Options->addSeparator();
-    N4->setObjectName(QStringLiteral("N4"));
-    Fontsel = item(Options, "Fontsel", tr("&Font"));
+    keyMap->setChecked(true);
+    optionsMenu->addSeparator()->setObjectName(QStringLiteral("N4"));
+    font = item(optionsMenu, "Fontsel", tr("&Font"));
     blanks(BlankItemsBeforeAbout);
 
     about = item(this, "about", tr("&About..."));
@@ -131,12 +130,12 @@ MenuBar::MenuBar(QWidget *parent) : QMenuBar(parent)
 QAction *MenuBar::shortcutItem(const QKeyEvent &key) const
 {
     const QKeySequence pressed(key.keyCombination());
-    for (QAction *action : {exitsel, Cutsel, Copysel, Pastesel, SelectAll1, virtualkeyboard, keyboard})
+    for (QAction *action : {exit, cut, copy, paste, selectAll, keyboards, thaiInput})
         if (action->shortcut() == pressed)
             return action;
     return nullptr;
 }
 
-bool MenuBar::isEditItem(const QAction *item) const { return editopt->actions().contains(item); }
+bool MenuBar::isEditItem(const QAction *item) const { return editMenu->actions().contains(item); }
 
 }   // namespace korvo

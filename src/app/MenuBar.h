@@ -19,14 +19,14 @@ public:
     bool isEditItem(const QAction *item) const;
 
     // The items, in the order they stand.
-    QAction *exitsel;
-    QMenu *editopt;
-    QAction *Cutsel, *Copysel, *Pastesel, *SelectAll1;
-    QAction *virtualkeyboard;
-    QAction *keyboard;
-    QMenu *Options;
-    QActionGroup *methods;   // Thaikeyboard or StandardKbd
-    QAction *Thaikeyboard, *StandardKbd, *N4, *Fontsel;
+    QAction *exit;
+    QMenu *editMenu;
+    QAction *cut, *copy, *paste, *selectAll;
+    QAction *keyboards;   // steps through showing the on-screen keyboards
+    QAction *thaiInput;   // Thai input on or off
+    QMenu *optionsMenu;
+    QActionGroup *methods;   // keyMap or phonetic
+    QAction *keyMap, *phonetic, *font;
     QAction *about;
 };
 

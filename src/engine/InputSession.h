@@ -3,6 +3,7 @@
 // change them; every key of the line goes through it into the pipeline.
 #pragma once
 
+#include "KeyOutcome.h"
 #include "Pipeline.h"
 
 #include <string>
@@ -35,6 +36,8 @@ public:
 
     // Runs one character through the pipeline; see keystrokePipeline.
     Byte type(EditLine &line, Byte key);
+    // The same, with what the pipeline handed back said as what to do with it.
+    KeyOutcome press(EditLine &line, Byte key) { return outcomeOf(key, type(line, key)); }
 
     // The bytes of the line from `from`, `length` of them, as they stand
     // committed: the preview shown, where it lies within them untouched, is

@@ -1,10 +1,11 @@
 // Whatever another program puts on the clipboard, a paste leaves a line of
 // the table's code points within the length limit, and returns.
 #include "Clipboard.h"
+#include "MainWindow.h"
 #include "Probe.h"
 #include "QtTis620.h"
 #include "Tis620.h"
-#include "Ukorvo.h"
+#include "WindowFixture.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -14,11 +15,8 @@
 
 #include <memory>
 
-class HostileClipboardTest : public QObject {
+class HostileClipboardTest : public QObject, WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<korvo::Tfthaitext> w;
-    QLineEdit *line = nullptr;
 
     void paste(QMimeData *data)
     {
@@ -38,15 +36,9 @@ class HostileClipboardTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        w = std::make_unique<korvo::Tfthaitext>();
-        w->showCentred();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        line = editLine(w.get());
-    }
+    void init() { showWindow(); }
 
-    void cleanup() { w.reset(); }
+    void cleanup() { closeWindow(); }
 
     void hostileText_data()
     {

@@ -3,10 +3,11 @@
 #include "ByteText.h"
 #include "Clipboard.h"
 #include "GlyphCells.h"
+#include "MainWindow.h"
 #include "OnScreenKeyboards.h"
 #include "Probe.h"
 #include "QtTis620.h"
-#include "Ukorvo.h"
+#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QFrame>
@@ -62,11 +63,8 @@ void click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton)
 
 }   // namespace
 
-class KeyboardsTest : public QObject {
+class KeyboardsTest : public QObject, WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<korvo::Tfthaitext> w;
-    QLineEdit *line = nullptr;
 
     QWidget *paletteItem(const char *name) { return child(child(w.get(), "ToolBar2"), name); }
     QLabel *letter(char c)
@@ -90,19 +88,13 @@ class KeyboardsTest : public QObject {
     void phonetic()
     {
         item(w.get(), "StandardKbd")->trigger();
-        w->keyboardClick();
+        item(w.get(), "keyboard")->trigger();
     }
 
 private slots:
-    void init()
-    {
-        w = std::make_unique<korvo::Tfthaitext>();
-        w->showCentred();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        line = editLine(w.get());
-    }
+    void init() { showWindow(); }
 
-    void cleanup() { w.reset(); }
+    void cleanup() { closeWindow(); }
 
     void imageListHoldsTheGlyphsAtTheirRows()
     {
@@ -159,7 +151,7 @@ private slots:
     {
         for (int mode = 0; mode < 3; ++mode) {
             if (mode == 1)
-                w->keyboardClick();   // the key map
+                item(w.get(), "keyboard")->trigger();   // the key map
             if (mode == 2)
                 phonetic();
             line->clear();
@@ -194,7 +186,7 @@ private slots:
         QTest::keyClick(line, Qt::Key_K);
         click(paletteItem("mai_tho"));
         QCOMPARE(bytesOf(line), str(KhoKhwai));
-        QCOMPARE(w->session().pendingLetter(), 0);
+        QCOMPARE(session().pendingLetter(), 0);
         QTest::keyClick(line, Qt::Key_N);
         click(paletteItem("baht"));   // 0xA0 commits too, and inserts nothing
         QCOMPARE(bytesOf(line), str(KhoKhwai, NoNu));
@@ -266,8 +258,8 @@ private slots:
         phonetic();
         QTest::keyClick(line, Qt::Key_K);
         hover('s');
-        QCOMPARE(w->session().pendingLetter(), 'K');
-        QCOMPARE(w->session().candidateIndex(), 1);
+        QCOMPARE(session().pendingLetter(), 'K');
+        QCOMPARE(session().candidateIndex(), 1);
         click(candidate(w.get(), 1));   // commits the pending kho khwai, not so sala
         QCOMPARE(bytesOf(line), str(KhoKhwai));
         click(candidate(w.get(), 1));

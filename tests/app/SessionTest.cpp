@@ -1,11 +1,11 @@
 // A whole session of use, run under valgrind by leaks.sh: every part of the
 // program is created, used and destroyed once.
+#include "AboutBox.h"
 #include "Clipboard.h"
+#include "FontDialog.h"
+#include "MainWindow.h"
 #include "Probe.h"
 #include "QtTis620.h"
-#include "TFontDialog.h"
-#include "Uabout.h"
-#include "Ukorvo.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -20,9 +20,8 @@ class SessionTest : public QObject {
 private slots:
     void wholeSession()
     {
-        auto *window = new korvo::Tfthaitext;
-        auto *about = new korvo::Tfabout(window);
-        window->setAboutBox(about);
+        auto *window = new korvo::MainWindow;
+        window->greetAfterFirstPaint();
         window->showCentred();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QLineEdit *line = editLine(window);
@@ -49,17 +48,17 @@ private slots:
             QTRY_VERIFY(QApplication::activeModalWidget());
             QApplication::activeModalWidget()->close();
         });
-        window->fontoptClick();
+        item(window, "Fontsel")->trigger();
         QTimer::singleShot(0, [] {
             QTRY_VERIFY(QApplication::activeModalWidget());
             static_cast<QDialog *>(QApplication::activeModalWidget())->accept();
         });
-        window->fontoptClick();
+        item(window, "Fontsel")->trigger();
         QTimer::singleShot(0, [] {
             QTRY_VERIFY(QApplication::activeModalWidget());
-            static_cast<korvo::Tfabout *>(QApplication::activeModalWidget())->Okbtn->click();
+            child<QPushButton>(QApplication::activeModalWidget(), "Okbtn")->click();
         });
-        window->aboutClick();
+        item(window, "about")->trigger();
 
         QVERIFY(!line->text().isEmpty());
         delete window;

@@ -1,12 +1,13 @@
 // The main window offscreen: start-up state, menus and shortcuts, input
 // modes and icons, keys into the pipeline, the clipboard, the font command.
+#include "AboutBox.h"
 #include "ByteText.h"
 #include "Clipboard.h"
+#include "FontDialog.h"
+#include "MainWindow.h"
 #include "Probe.h"
 #include "QtTis620.h"
-#include "TFontDialog.h"
-#include "Uabout.h"
-#include "Ukorvo.h"
+#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -67,11 +68,8 @@ template <typename F> void whenModal(F f)
 
 }   // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, WindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<korvo::Tfthaitext> w;
-    QLineEdit *line = nullptr;
 
     // Ctrl with a letter, with the control character as its text, as X11 sends it.
     void ctrl(Qt::Key key)
@@ -90,24 +88,20 @@ private slots:
     void init()
     {
         QGuiApplication::clipboard()->clear();
-        w = std::make_unique<korvo::Tfthaitext>();
-        w->showCentred();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        line = editLine(w.get());
-        QCOMPARE(QApplication::focusWidget(), line);
+        showWindow();
     }
 
-    void cleanup() { w.reset(); }
+    void cleanup() { closeWindow(); }
 
     void startsWithThaiInputOffAndBothKeyboardsShown()
     {
-        QVERIFY(!w->session().thaiInputOn());
+        QVERIFY(!session().thaiInputOn());
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcicon.xpm"))));
         QVERIFY(item(w.get(), "Thaikeyboard")->isChecked());
         QVERIFY(!item(w.get(), "StandardKbd")->isChecked());
         QVERIFY(line->text().isEmpty());
-        QCOMPARE(w->session().pendingLetter(), 0);
-        QCOMPARE(w->session().candidateIndex(), 0);
+        QCOMPARE(session().pendingLetter(), 0);
+        QCOMPARE(session().candidateIndex(), 0);
 
         QCOMPARE(child<QFrame>(w.get(), "Panel1")->height(), 52);
         QCOMPARE(child(w.get(), "ToolBar2")->height(), 92);
@@ -161,7 +155,7 @@ private slots:
     void selectAllWorksWhileCopyIsDisabledAndCopyGivesBothForms()
     {
         press(line, thai(str(KoKai, SaraI, MaiEk)) + "a");
-        w->editoptClick();
+        emit child<QMenu>(w.get(), "editopt")->aboutToShow();
         QVERIFY(!item(w.get(), "Copysel")->isEnabled());
         ctrl(Qt::Key_A);
         QCOMPARE(line->selectedText(), line->text());
@@ -199,7 +193,7 @@ private slots:
             const QMimeData *data = QGuiApplication::clipboard()->mimeData();
             QVERIFY2(data && data->text() == QString::fromUtf8("\u0E01\u0E02"), what);
             QVERIFY2(data->data(Tis620Format) == QByteArray::fromStdString(str(KoKai, KhoKhai)), what);
-            QVERIFY2(w->session().pendingLetter() == 'K', what);
+            QVERIFY2(session().pendingLetter() == 'K', what);
             const bool cut = QByteArray(what).contains('X') || QByteArray(what).contains("Delete");
             QVERIFY2(bytesOf(line) == (cut ? std::string() : str(KoKai, preview(KhoKhai))), what);
         }
@@ -309,12 +303,12 @@ private slots:
         // A disabled item's shortcut does nothing at all: it would otherwise
         // commit the pending candidate.
         item(w.get(), "StandardKbd")->trigger();
-        QVERIFY(w->session().thaiInputOn());   // from the F2 above
+        QVERIFY(session().thaiInputOn());   // from the F2 above
         QTest::keyClick(line, Qt::Key_K);
         ctrl(Qt::Key_V);
         QVERIFY(!item(w.get(), "Pastesel")->isEnabled());
         QCOMPARE(bytesOf(line), str("--", KhoKhwai, "--"));
-        QCOMPARE(w->session().pendingLetter(), 'K');
+        QCOMPARE(session().pendingLetter(), 'K');
     }
 
     void f2AndTheOptionsItemsSetTheModeIconAndCaption()
@@ -324,11 +318,11 @@ private slots:
         const QString phonetic = QString::fromUtf8("Korvo \u2013 Thai phonetic");
         QCOMPARE(w->windowTitle(), off);
         QTest::keyClick(line, Qt::Key_F2);
-        QVERIFY(w->session().thaiInputOn());
+        QVERIFY(session().thaiInputOn());
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/thaiicon.xpm"))));
         QCOMPARE(w->windowTitle(), keyMap);
         QTest::keyClick(line, Qt::Key_F2);
-        QVERIFY(!w->session().thaiInputOn());
+        QVERIFY(!session().thaiInputOn());
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcicon.xpm"))));
         QCOMPARE(w->windowTitle(), off);
 
@@ -381,10 +375,10 @@ private slots:
         QTest::keyClicks(line, "kk");
         QCOMPARE(bytesOf(line), str("--", KhoKhai, "--"));
         QCOMPARE(line->selectedText(), line->text());
-        QCOMPARE(w->session().pendingLetter(), 'K');
+        QCOMPARE(session().pendingLetter(), 'K');
         QTest::keyClick(line, Qt::Key_Space);
         QCOMPARE(bytesOf(line), str(KhoKhai));
-        QCOMPARE(w->session().pendingLetter(), 0);
+        QCOMPARE(session().pendingLetter(), 0);
     }
 
     void modeChangesKeepThePreviewAndClearThePhoneticState()
@@ -395,8 +389,8 @@ private slots:
         QTest::keyClick(line, Qt::Key_F2);
         QCOMPARE(bytesOf(line), str("--", KhoKhwai, "--"));
         QCOMPARE(line->selectionLength(), 5);
-        QCOMPARE(w->session().pendingLetter(), 0);
-        QCOMPARE(w->session().candidateIndex(), 0);
+        QCOMPARE(session().pendingLetter(), 0);
+        QCOMPARE(session().candidateIndex(), 0);
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClick(line, Qt::Key_Space);   // deletes the old preview, commits nothing
         QCOMPARE(bytesOf(line), " ");
@@ -497,7 +491,7 @@ private slots:
                 QVERIFY2(selStart == step.selStart, where.constData());
                 QVERIFY2(line->selectionLength() == step.selLength, where.constData());
                 if (step.act.target_type() == typeid(undo) || step.act.target_type() == typeid(redo))
-                    QVERIFY2(w->session().pendingLetter() == 0, where.constData());
+                    QVERIFY2(session().pendingLetter() == 0, where.constData());
             }
         }
     }
@@ -591,7 +585,7 @@ private slots:
         QTest::keyClick(line, Qt::Key_K);   // the preview needs five characters
         QCOMPARE(bytesOf(line), str(BoBaimai));
         QCOMPARE(line->selectionLength(), 0);
-        QCOMPARE(w->session().pendingLetter(), 0);
+        QCOMPARE(session().pendingLetter(), 0);
     }
 
     void fontCancelChangesNothingAndOkMakesSilverText()
@@ -599,18 +593,18 @@ private slots:
         const QFont before = line->font();
         const QRect geometry = w->geometry();
         whenModal([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
-        w->fontoptClick();
+        item(w.get(), "Fontsel")->trigger();
         QCOMPARE(line->font(), before);
         QCOMPARE(w->geometry(), geometry);
 
         whenModal([](QWidget *dialog) {
-            auto *fonts = static_cast<korvo::TFontDialog *>(dialog);
-            QFont big = fonts->chooser()->currentFont();
+            auto *chooser = child<QFontDialog>(dialog, "fontChooser");
+            QFont big = chooser->currentFont();
             big.setPointSize(40);
-            fonts->chooser()->setCurrentFont(big);
-            fonts->accept();
+            chooser->setCurrentFont(big);
+            static_cast<QDialog *>(dialog)->accept();
         });
-        w->fontoptClick();
+        item(w.get(), "Fontsel")->trigger();
         QCOMPARE(line->palette().color(QPalette::Text), QColor(192, 192, 192));
         QCOMPARE(line->font().pointSize(), 40);
         QCOMPARE(line->height(), line->fontMetrics().height() + 8);
@@ -619,12 +613,12 @@ private slots:
 
         // The dialog opens with what it last confirmed.
         whenModal([](QWidget *dialog) {
-            auto *fonts = static_cast<korvo::TFontDialog *>(dialog);
-            QCOMPARE(fonts->chooser()->currentFont().pointSize(), 40);
-            fonts->colourBox()->setCurrentIndex(fonts->colourBox()->findText(QStringLiteral("Navy")));
-            fonts->accept();
+            QCOMPARE(child<QFontDialog>(dialog, "fontChooser")->currentFont().pointSize(), 40);
+            auto *colours = child<QComboBox>(dialog, "colourBox");
+            colours->setCurrentIndex(colours->findText(QStringLiteral("Navy")));
+            static_cast<QDialog *>(dialog)->accept();
         });
-        w->fontoptClick();
+        item(w.get(), "Fontsel")->trigger();
         QCOMPARE(line->palette().color(QPalette::Text), QColor(0, 0, 128));
     }
 
@@ -636,58 +630,66 @@ private slots:
             safety.setSingleShot(true);
             connect(&safety, &QTimer::timeout, this, [this, &stuck] {
                 stuck = true;
-                child<korvo::TFontDialog>(w.get(), "FontDialog1")->reject();
+                child<QDialog>(w.get(), "FontDialog1")->reject();
             });
             whenModal([key, &safety](QWidget *dialog) {
-                auto *family = static_cast<korvo::TFontDialog *>(dialog)->chooser()->findChild<QLineEdit *>();
+                auto *family = child<QFontDialog>(dialog, "fontChooser")->findChild<QLineEdit *>();
                 QVERIFY(family);
                 safety.start(2000);
                 QTest::keyClick(family, key);
             });
-            w->fontoptClick();
+            item(w.get(), "Fontsel")->trigger();
             QVERIFY(!stuck);
-            QVERIFY(child<korvo::TFontDialog>(w.get(), "FontDialog1")
-                        ->chooser()
-                        ->isVisibleTo(child<korvo::TFontDialog>(w.get(), "FontDialog1")));
+            QDialog *fonts = child<QDialog>(w.get(), "FontDialog1");
+            QVERIFY(child<QFontDialog>(fonts, "fontChooser")->isVisibleTo(fonts));
         }
     }
 
     void fontPresetIsAThaiFixedFaceAt16Pixels()
     {
-        const QFont preset = child<korvo::TFontDialog>(w.get(), "FontDialog1")->chosenFont();
+        const QFont preset = child<korvo::FontDialog>(w.get(), "FontDialog1")->chosenFont();
         QCOMPARE(QFontInfo(preset).pixelSize(), 16);
         QCOMPARE(preset.family(), QStringLiteral("Tlwg Typo"));
-        QCOMPARE(child<korvo::TFontDialog>(w.get(), "FontDialog1")->colour(), QColor(192, 192, 192));
+        QCOMPARE(child<korvo::FontDialog>(w.get(), "FontDialog1")->colour(), QColor(192, 192, 192));
     }
 
-    void aboutBoxShowsOnTopAtStartThenModally()
+    // The greeting: the about box comes once the main window has been
+    // painted, above it and not modal; the About item shows it modally.
+    void aboutBoxShowsOnTopAfterTheFirstPaintThenModally()
     {
-        korvo::Tfabout box(w.get());
-        w->setAboutBox(&box);
-        QVERIFY(box.isVisible());
-        QVERIFY(!box.isModal());
-        QVERIFY(box.windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(box.size(), QSize(272, 361));
-        QCOMPARE(box.L5->text(), QStringLiteral("https://mirror.korvo.example.net/  - (a mirrorsite)"));
-        for (QLabel *label : {box.l0, box.l1, box.L2, box.L3, box.L4, box.L5, box.L6, box.L7, box.l8})
-            QVERIFY2(label->geometry().right() < box.Panel1->width() - 2, qPrintable(label->text()));
+        closeWindow();
+        w = std::make_unique<korvo::MainWindow>();
+        w->greetAfterFirstPaint();
+        QVERIFY(!w->findChild<QDialog *>(QStringLiteral("fabout")));
+        w->showCentred();
+        QTRY_VERIFY(w->findChild<QDialog *>(QStringLiteral("fabout")));
+        auto *box = child<QDialog>(w.get(), "fabout");
+        QTRY_VERIFY(box->isVisible());
+        QVERIFY(!box->isModal());
+        QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(box->size(), QSize(272, 361));
+        QCOMPARE(child<QLabel>(box, "L5")->text(),
+                 QStringLiteral("https://mirror.korvo.example.net/  - (a mirrorsite)"));
+        const QList<QLabel *> lines = child(box, "Panel1")->findChildren<QLabel *>();
+        QCOMPARE(lines.size(), 10);   // the logo and nine lines
+        for (QLabel *label : lines)
+            QVERIFY2(label->geometry().right() < child(box, "Panel1")->width() - 2, qPrintable(label->text()));
 
-        QTest::keyClick(&box, Qt::Key_Escape);
-        QVERIFY(box.isVisible());
-        box.Okbtn->click();
-        QVERIFY(!box.isVisible());
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(box->isVisible());
+        child<QPushButton>(box, "Okbtn")->click();
+        QVERIFY(!box->isVisible());
 
-        const QPoint place = box.pos();
+        const QPoint place = box->pos();
         bool wasModal = false;
         whenModal([&wasModal](QWidget *dialog) {
-            auto *about = static_cast<korvo::Tfabout *>(dialog);
-            wasModal = about->isModal();
-            about->Okbtn->click();
+            wasModal = dialog->isModal();
+            child<QPushButton>(dialog, "Okbtn")->click();
         });
         item(w.get(), "about")->trigger();
         QVERIFY(wasModal);
-        QVERIFY(!box.isVisible());
-        QCOMPARE(box.pos(), place);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(box->pos(), place);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "TFontDialog.h"
+#include "FontDialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,14 +21,14 @@ struct NamedColour {
 };
 
 constexpr NamedColour StandardColours[] = {
-    {QT_TRANSLATE_NOOP("TFontDialog", "Black"), 0x000000},  {QT_TRANSLATE_NOOP("TFontDialog", "Maroon"), 0x800000},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Green"), 0x008000},  {QT_TRANSLATE_NOOP("TFontDialog", "Olive"), 0x808000},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Navy"), 0x000080},   {QT_TRANSLATE_NOOP("TFontDialog", "Purple"), 0x800080},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Teal"), 0x008080},   {QT_TRANSLATE_NOOP("TFontDialog", "Grey"), 0x808080},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Silver"), 0xC0C0C0}, {QT_TRANSLATE_NOOP("TFontDialog", "Red"), 0xFF0000},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Lime"), 0x00FF00},   {QT_TRANSLATE_NOOP("TFontDialog", "Yellow"), 0xFFFF00},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Blue"), 0x0000FF},   {QT_TRANSLATE_NOOP("TFontDialog", "Fuchsia"), 0xFF00FF},
-    {QT_TRANSLATE_NOOP("TFontDialog", "Aqua"), 0x00FFFF},   {QT_TRANSLATE_NOOP("TFontDialog", "White"), 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("FontDialog", "Black"), 0x000000},  {QT_TRANSLATE_NOOP("FontDialog", "Maroon"), 0x800000},
+    {QT_TRANSLATE_NOOP("FontDialog", "Green"), 0x008000},  {QT_TRANSLATE_NOOP("FontDialog", "Olive"), 0x808000},
+    {QT_TRANSLATE_NOOP("FontDialog", "Navy"), 0x000080},   {QT_TRANSLATE_NOOP("FontDialog", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("FontDialog", "Teal"), 0x008080},   {QT_TRANSLATE_NOOP("FontDialog", "Grey"), 0x808080},
+    {QT_TRANSLATE_NOOP("FontDialog", "Silver"), 0xC0C0C0}, {QT_TRANSLATE_NOOP("FontDialog", "Red"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("FontDialog", "Lime"), 0x00FF00},   {QT_TRANSLATE_NOOP("FontDialog", "Yellow"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("FontDialog", "Blue"), 0x0000FF},   {QT_TRANSLATE_NOOP("FontDialog", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("FontDialog", "Aqua"), 0x00FFFF},   {QT_TRANSLATE_NOOP("FontDialog", "White"), 0xFFFFFF},
 };
 
 // The embedded chooser is a dialog of its own: it would close itself on Esc
@@ -79,7 +79,7 @@ QFont asInstalled(const QFont &font)
 
 }   // namespace
 
-TFontDialog::TFontDialog(const QFont &font, const QColor &colour, QWidget *parent)
+FontDialog::FontDialog(const QFont &font, const QColor &colour, QWidget *parent)
     : QDialog(parent), font_(font), colour_(colour)
 {
     setWindowTitle(QCoreApplication::translate("QFontDialog", "Select Font"));
@@ -87,10 +87,12 @@ TFontDialog::TFontDialog(const QFont &font, const QColor &colour, QWidget *paren
 
 // Qt's chooser reads every installed face when it is made, so it is made on
 // first use rather than with the main window.
-void TFontDialog::build()
+void FontDialog::build()
 {
     chooser_ = new QFontDialog(this);
+    chooser_->setObjectName(QStringLiteral("fontChooser"));
     colourBox_ = new QComboBox(this);
+    colourBox_->setObjectName(QStringLiteral("colourBox"));
     chooser_->setWindowFlags(Qt::Widget);
     chooser_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     chooser_->installEventFilter(new KeysToParent(this));
@@ -116,7 +118,7 @@ void TFontDialog::build()
     layout->addWidget(buttons);
 }
 
-QFont TFontDialog::chosenFont() const
+QFont FontDialog::chosenFont() const
 {
     if (!matched_) {
         font_ = asInstalled(font_);
@@ -125,14 +127,14 @@ QFont TFontDialog::chosenFont() const
     return font_;
 }
 
-void TFontDialog::showChoice()
+void FontDialog::showChoice()
 {
     chooser_->setCurrentFont(chosenFont());
     const int index = colourBox_->findData(colour_);
     colourBox_->setCurrentIndex(index >= 0 ? index : 0);
 }
 
-bool TFontDialog::Execute()
+bool FontDialog::choose()
 {
     if (!chooser_)
         build();

@@ -11,21 +11,17 @@ class QFontDialog;
 
 namespace korvo {
 
-class TFontDialog final : public QDialog {
+class FontDialog final : public QDialog {
     Q_OBJECT
 public:
-    TFontDialog(const QFont &font, const QColor &colour, QWidget *parent = nullptr);
+    FontDialog(const QFont &font, const QColor &colour, QWidget *parent = nullptr);
 
     // Opens modally with the font and colour last confirmed; true when the
     // user confirms, and then chosenFont() and colour() are the new choice.
-    bool Execute();
+    bool choose();
 
     QFont chosenFont() const;
     QColor colour() const { return colour_; }
-
-    // The parts, for tests; made on the first Execute.
-    QFontDialog *chooser() const { return chooser_; }
-    QComboBox *colourBox() const { return colourBox_; }
 
 private:
     void build();

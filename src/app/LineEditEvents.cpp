@@ -1,7 +1,6 @@
-#include "BufferEvents.h"
+#include "LineEditEvents.h"
 
-#include "Clipboard.h"
-#include "InputSession.h"
+#include "LineController.h"
 #include "Tis620.h"
 
 #include <QAction>
@@ -13,6 +12,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <string>
+
 namespace korvo {
 
 std::optional<Byte> characterOf(const QKeyEvent &event)
@@ -23,8 +24,8 @@ std::optional<Byte> characterOf(const QKeyEvent &event)
     return tis620::fromUnicode(text.at(0).unicode());
 }
 
-BufferEvents::BufferEvents(QLineEdit *edit, InputSession &session, const Clipboard &clipboard, MenuShortcuts menu)
-    : QObject(edit), edit_(edit), line_(edit), session_(session), clipboard_(clipboard), menu_(std::move(menu))
+LineEditEvents::LineEditEvents(QLineEdit *edit, LineController &controller, MenuShortcuts menu)
+    : QObject(edit), edit_(edit), controller_(controller), menu_(std::move(menu))
 {
     edit_->installEventFilter(this);
     edit_->setAcceptDrops(false);   // a drop would bypass the table
@@ -32,9 +33,9 @@ BufferEvents::BufferEvents(QLineEdit *edit, InputSession &session, const Clipboa
     fitHeight();
 }
 
-bool BufferEvents::eventFilter(QObject *watched, QEvent *event)
+bool LineEditEvents::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != edit_ || forwarding_)
+    if (watched != edit_ || controller_.isForwarding())
         return false;
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
@@ -53,11 +54,8 @@ bool BufferEvents::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ContextMenu:
         contextMenu(static_cast<QContextMenuEvent *>(event));
         return true;
-    case QEvent::MouseButtonRelease: {
-        bool pasted = false;
-        edit([&] { pasted = clipboard_.middleClick(*static_cast<QMouseEvent *>(event)); });
-        return pasted;
-    }
+    case QEvent::MouseButtonRelease:
+        return controller_.middleClick(*static_cast<QMouseEvent *>(event));
     case QEvent::FontChange:
         fitHeight();
         return false;
@@ -66,42 +64,7 @@ bool BufferEvents::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-template <typename Edit> void BufferEvents::edit(Edit &&change)
-{
-    const LineState before = stateOf(line_);
-    change();
-    history_.edited(before, stateOf(line_), session_.showsPreview());
-}
-
-Byte BufferEvents::type(Byte key)
-{
-    edit([&] { key = session_.type(line_, key); });
-    return key;
-}
-
-void BufferEvents::cut()
-{
-    edit([this] { clipboard_.cut(); });
-}
-
-void BufferEvents::paste()
-{
-    edit([this] { clipboard_.paste(); });
-}
-
-void BufferEvents::undo()
-{
-    history_.undo(line_);
-    session_.forgetLetter();
-}
-
-void BufferEvents::redo()
-{
-    history_.redo(line_);
-    session_.forgetLetter();
-}
-
-bool BufferEvents::keyPress(QKeyEvent *event)
+bool LineEditEvents::keyPress(QKeyEvent *event)
 {
     // A menu shortcut never reaches the line, even when its item is disabled.
     if (menu_.find(*event))
@@ -110,27 +73,27 @@ bool BufferEvents::keyPress(QKeyEvent *event)
     // Undo and redo are commands in every mode, never characters.
     const QKeySequence pressed(event->keyCombination());
     if (event->matches(QKeySequence::Undo)) {
-        undo();
+        controller_.undo();
         return true;
     }
     if (event->matches(QKeySequence::Redo) || pressed == QKeySequence(Qt::CTRL | Qt::Key_Y)
         || pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) {
-        redo();
+        controller_.redo();
         return true;
     }
 
     // The line edit's own clipboard keys (Shift+Insert and the like) take the
     // same path as the menu's commands.
     if (event->matches(QKeySequence::Paste)) {
-        paste();
+        controller_.paste();
         return true;
     }
     if (event->matches(QKeySequence::Copy)) {
-        clipboard_.copy();
+        controller_.copy();
         return true;
     }
     if (event->matches(QKeySequence::Cut)) {
-        cut();
+        controller_.cut();
         return true;
     }
 
@@ -140,67 +103,36 @@ bool BufferEvents::keyPress(QKeyEvent *event)
         // keys go to the line edit.
         if (!event->text().isEmpty() && event->key() != Qt::Key_Delete)
             return true;
-        edit([&] { forward(event); });
+        controller_.editByLineEdit(event);
         return true;
     }
-
-    // The key and what the line edit does with a key handed back are one step.
-    edit([&] {
-        const Byte key = session_.type(line_, *character);
-        if (key == *character)
-            forward(event);   // the line edit handles the original key
-        else if (key != 0)
-            handOn(key);
-    });
+    controller_.typeKey(event, *character);
     return true;
 }
 
 // Text from an input method goes through the pipeline one character at a
 // time, in place of the range it replaces; a preedit string is left to the
 // line edit.
-bool BufferEvents::inputMethod(QInputMethodEvent *event)
+bool LineEditEvents::inputMethod(QInputMethodEvent *event)
 {
     const QString &commit = event->commitString();
     if (commit.isEmpty() && event->replacementLength() == 0)
         return false;
-    if (event->replacementLength() > 0) {
-        edit([&] {
-            line_.setSelStart(edit_->cursorPosition() + event->replacementStart());
-            line_.setSelLength(event->replacementLength());
-            line_.deleteSelection();
-        });
-    }
-    edit([&] {
-        for (const char32_t cp : commit.toUcs4()) {
-            if (const std::optional<Byte> character = tis620::fromUnicode(cp))
-                if (const Byte key = session_.type(line_, *character))
-                    handOn(key);
-        }
-    });
+    if (event->replacementLength() > 0)
+        controller_.removeRange(edit_->cursorPosition() + event->replacementStart(), event->replacementLength());
+    std::string characters;
+    for (const char32_t cp : commit.toUcs4())
+        if (const std::optional<Byte> character = tis620::fromUnicode(cp))
+            characters += char(*character);
+    controller_.typeCharacters(characters);
     QInputMethodEvent preedit(event->preeditString(), event->attributes());
-    forward(&preedit);
+    controller_.editByLineEdit(&preedit);
     return true;
-}
-
-void BufferEvents::forward(QEvent *event)
-{
-    forwarding_ = true;
-    QCoreApplication::sendEvent(edit_, event);
-    forwarding_ = false;
-}
-
-// A key that the pipeline handed back goes to the line edit as if typed.
-void BufferEvents::handOn(Byte key)
-{
-    const bool ascii = key >= Space && key < Delete;
-    const int code = ascii ? int(QChar(key).toUpper().unicode()) : int(Qt::Key_unknown);
-    QKeyEvent typed(QEvent::KeyPress, code, Qt::NoModifier, QString(QChar(tis620::toUnicode(key))));
-    forward(&typed);
 }
 
 // The line edit's menu, in the toolkit's own words, with its clipboard
 // items on the converting path.
-void BufferEvents::contextMenu(QContextMenuEvent *event)
+void LineEditEvents::contextMenu(QContextMenuEvent *event)
 {
     QMenu menu(edit_);
     auto add = [&menu](const char *name, const char *text, QKeySequence::StandardKey key, bool enabled,
@@ -212,20 +144,21 @@ void BufferEvents::contextMenu(QContextMenuEvent *event)
         item->setObjectName(QLatin1String(name));
         item->setEnabled(enabled);
     };
-    const bool selected = edit_->hasSelectedText();
-    add("edit-undo", "&Undo", QKeySequence::Undo, canUndo(), [this] { undo(); });
-    add("edit-redo", "&Redo", QKeySequence::Redo, canRedo(), [this] { redo(); });
+    LineController &line = controller_;
+    const bool selected = line.canCopy();
+    add("edit-undo", "&Undo", QKeySequence::Undo, line.canUndo(), [&line] { line.undo(); });
+    add("edit-redo", "&Redo", QKeySequence::Redo, line.canRedo(), [&line] { line.redo(); });
     menu.addSeparator();
-    add("edit-cut", "Cu&t", QKeySequence::Cut, selected, [this] { cut(); });
-    add("edit-copy", "&Copy", QKeySequence::Copy, selected, [this] { clipboard_.copy(); });
-    add("edit-paste", "&Paste", QKeySequence::Paste, clipboard_.offersText(), [this] { paste(); });
-    add("edit-delete", "Delete", QKeySequence::UnknownKey, selected, [this] { edit([this] { edit_->del(); }); });
+    add("edit-cut", "Cu&t", QKeySequence::Cut, selected, [&line] { line.cut(); });
+    add("edit-copy", "&Copy", QKeySequence::Copy, selected, [&line] { line.copy(); });
+    add("edit-paste", "&Paste", QKeySequence::Paste, line.canPaste(), [&line] { line.paste(); });
+    add("edit-delete", "Delete", QKeySequence::UnknownKey, selected, [&line] { line.deleteSelection(); });
     menu.addSeparator();
-    add("select-all", "Select All", QKeySequence::SelectAll, !edit_->text().isEmpty(), [this] { edit_->selectAll(); });
+    add("select-all", "Select All", QKeySequence::SelectAll, !edit_->text().isEmpty(), [&line] { line.selectAll(); });
     menu.exec(event->globalPos());
 }
 
 // The line is as high as its font's line plus eight pixels of frame.
-void BufferEvents::fitHeight() { edit_->setFixedHeight(edit_->fontMetrics().height() + 8); }
+void LineEditEvents::fitHeight() { edit_->setFixedHeight(edit_->fontMetrics().height() + 8); }
 
 }   // namespace korvo

@@ -1,0 +1,104 @@
+#include "AboutBox.h"
+
+#include "Fonts.h"
+#include "WindowStyle.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <utility>
+
+namespace korvo {
+namespace {
+
+// Esc does not close the box: only OK and the close button do.
+class IgnoreEscape final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+    }
+};
+
+}   // namespace
+
+AboutBox::AboutBox(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("fabout"));
+    setWindowTitle(QStringLiteral("About Korvo v1.0"));
+    setWindowIcon(QGuiApplication::windowIcon());   // the program's icon, read once
+    setFont(fonts::aboutBox());
+    setFixedSize(272, 361);
+    setAttribute(Qt::WA_QuitOnClose, false);   // closing the main window ends the program
+    installEventFilter(new IgnoreEscape(this));
+
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(6, 8, 260, 315);
+    panel->setFrameStyle(QFrame::Box | QFrame::Sunken);   // lowered outside, raised inside
+    panel->setAutoFillBackground(true);
+    paintInMenuColour(panel);
+
+    auto *logo = new QLabel(panel);
+    logo->setObjectName(QStringLiteral("company"));
+    logo->setGeometry(34, 16, 192, 64);
+    logo->setPixmap(QPixmap(QStringLiteral(":/pictures/company.xpm"), "XPM"));
+
+    // The lines of text, each as wide as its text, 25 pixels apart.
+    const std::pair<const char *, const char *> lines[] = {
+        {"l0", "Korvo types Thai on a Latin keyboard."},
+        {"l1", "You have to install and select a Thai font"},
+        {"L2", "before you can type Thai. Open readme.txt!"},
+        {"L3", "For more Thai Software check:"},
+        {"L4", "https://korvo.example.org/"},
+        {"L5", "https://mirror.korvo.example.net/  - (a mirrorsite)"},
+        {"L6", "Copyright (C) 2026 the Korvo developers"},
+        {"L7", "E-mail: info@korvo.example.org"},
+        {"l8", "E-mail: support@korvo.example.org"},
+    };
+    int top = 95;
+    for (const auto &[name, text] : lines) {
+        auto *label = new QLabel(QString::fromUtf8(text), panel);
+        label->setObjectName(QLatin1String(name));
+        label->move(10, top);
+        label->adjustSize();
+        top += 25;
+    }
+
+    // OK ends a modal showing, or hides the box shown at start-up.
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Okbtn"));
+    ok->setGeometry(101, 330, 70, 24);
+    ok->setDefault(false);
+    connect(ok, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+}
+
+// Centred when first shown; later showings keep the place it was left at.
+void AboutBox::placeOnce()
+{
+    if (placed_)
+        return;
+    centreOnScreen(this, frameSize());
+    placed_ = true;
+}
+
+void AboutBox::showAbove()
+{
+    placeOnce();
+    show();
+}
+
+void AboutBox::showModal()
+{
+    placeOnce();
+    hide();
+    exec();
+}
+
+}   // namespace korvo

@@ -1,0 +1,97 @@
+// The owner of the line. Everything that changes it goes through here: keys,
+// presses on the on-screen keyboards, the clipboard's commands, undo and
+// redo, select all, delete and the mode commands. It holds the input session
+// (the mode and the method's state), the undo history and the clipboard
+// unit, and it is the one place where what the keystroke pipeline hands back
+// for a key is applied to the line edit.
+#pragma once
+
+#include "ByteNames.h"
+#include "Clipboard.h"
+#include "InputSession.h"
+#include "KeyOutcome.h"
+#include "QtEditLine.h"
+#include "UndoHistory.h"
+
+#include <QObject>
+
+#include <string_view>
+
+class QEvent;
+class QKeyEvent;
+class QLineEdit;
+class QMouseEvent;
+
+namespace korvo {
+
+class LineController final : public QObject {
+    Q_OBJECT
+public:
+    // The controller of the line edit, a child of it.
+    explicit LineController(QLineEdit *edit);
+
+    const InputSession &session() const { return session_; }
+
+    // A key press that is a character of the line: through the session, then
+    // the press itself, another character or nothing reaches the line edit.
+    void typeKey(QKeyEvent *event, Byte character);
+    // A press on an on-screen keyboard: its character goes through the
+    // session, and what the pipeline hands back reaches nothing.
+    void pressOnScreen(Byte character);
+    // The text that an input method commits, as one step: each character
+    // through the session, what is handed back typed as itself.
+    void typeCharacters(std::string_view characters);
+    // Lets the line edit handle an event of its own (an editing key such as
+    // an arrow, Home or Delete; an input method's preedit text).
+    void editByLineEdit(QEvent *event);
+    // Removes a range before the caret-relative position, as an input method
+    // does before it commits its text.
+    void removeRange(int from, int length);
+
+    // Cut, Copy and Delete act on the selection; Paste on what the clipboard
+    // offered at its last change.
+    bool canCopy() const;
+    bool canPaste();
+    void cut();
+    void copy();
+    void paste();
+    // A middle-button release: the X selection pasted into the line. True
+    // when the event was that paste.
+    bool middleClick(const QMouseEvent &event);
+    void deleteSelection();
+    void selectAll();
+
+    // Undo and redo: the line as it was at the state, with its selection;
+    // afterwards nothing is pending. False when the line did not change.
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    bool undo();
+    bool redo();
+
+    void toggleThaiInput();
+    void chooseKeyMap();
+    void choosePhonetic();
+
+    // While an event goes from here to the line edit, the line edit's event
+    // routing lets it through untouched.
+    bool isForwarding() const { return forwarding_; }
+
+signals:
+    // Thai input was turned on or off, or another method chosen.
+    void modeChanged();
+
+private:
+    // Runs a change of the line and records it in the undo history.
+    template <typename Change> void edit(Change &&change);
+    void apply(const KeyOutcome &outcome, QKeyEvent *original);
+    void forward(QEvent *event);
+
+    QLineEdit *edit_;
+    QtEditLine line_;
+    InputSession session_;
+    UndoHistory history_;
+    Clipboard clipboard_;
+    bool forwarding_ = false;
+};
+
+}   // namespace korvo

@@ -1,0 +1,198 @@
+#include "MainWindow.h"
+
+#include "AboutBox.h"
+#include "CandidateStrip.h"
+#include "FontDialog.h"
+#include "Fonts.h"
+#include "LineController.h"
+#include "LineEditEvents.h"
+#include "MenuBar.h"
+#include "OnScreenKeyboards.h"
+#include "WindowStyle.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QLineEdit>
+
+namespace korvo {
+namespace {
+
+const QColor Silver(192, 192, 192);
+
+}   // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      client_(new QWidget(this)), edit_(new QLineEdit(client_)), controller_(new LineController(edit_)),
+      keyboards_(new OnScreenKeyboards(client_, [this](Byte character) { controller_->pressOnScreen(character); })),
+      menu_(new MenuBar(this)), fontDialog_(new FontDialog(fonts::fontDialogPreset(), Silver, this))
+{
+    setObjectName(QStringLiteral("fthaitext"));
+    // The edit line has its own font before the window's is set, so that the
+    // window's font, which no text shows, is never resolved for it.
+    edit_->setObjectName(QStringLiteral("buffer"));
+    edit_->setAccessibleName(tr("Thai text"));
+    edit_->setFont(fonts::editLine());
+    QFont windowFont(QStringLiteral("Courier New"));
+    windowFont.setPixelSize(16);
+    setFont(windowFont);
+    paintInMenuColour(this);
+    setCentralWidget(client_);
+    client_->setCursor(Qt::IBeamCursor);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);   // the user cannot resize the window
+
+    thaiOffIcon_ = QPixmap(QStringLiteral(":/pictures/abcicon.xpm"), "XPM");
+    phoneticIcon_ = QPixmap(QStringLiteral(":/pictures/abcthaiicon.xpm"), "XPM");
+    keyMapIcon_ = QPixmap(QStringLiteral(":/pictures/thaiicon.xpm"), "XPM");
+
+    fontDialog_->setObjectName(QStringLiteral("FontDialog1"));
+
+    setMenuBar(menu_);
+    connectMenu();
+    new LineEditEvents(edit_, *controller_,
+                       {
+                           .find = [this](const QKeyEvent &key) { return menu_->shortcutItem(key); },
+                           .before =
+                               [this](QAction *item) {
+                                   if (item == menu_->paste)
+                                       enableEditItems();
+                                   else if (menu_->isEditItem(item))
+                                       enableSelectionItems();
+                               },
+                       });
+
+    keyboards_->FormCreate();
+    showMode();
+    arrangeLayout();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::connectMenu()
+{
+    LineController *line = controller_;
+    connect(menu_->exit, &QAction::triggered, qApp, &QApplication::quit);
+    connect(menu_->editMenu, &QMenu::aboutToShow, this, &MainWindow::enableEditItems);
+    connect(menu_->cut, &QAction::triggered, line, &LineController::cut);
+    connect(menu_->copy, &QAction::triggered, line, &LineController::copy);
+    connect(menu_->paste, &QAction::triggered, line, &LineController::paste);
+    connect(menu_->selectAll, &QAction::triggered, line, &LineController::selectAll);
+    connect(menu_->keyboards, &QAction::triggered, this, &MainWindow::stepKeyboards);
+    connect(menu_->thaiInput, &QAction::triggered, line, &LineController::toggleThaiInput);
+    connect(menu_->keyMap, &QAction::triggered, line, &LineController::chooseKeyMap);
+    connect(menu_->phonetic, &QAction::triggered, line, &LineController::choosePhonetic);
+    connect(menu_->font, &QAction::triggered, this, &MainWindow::chooseFont);
+    connect(menu_->about, &QAction::triggered, this, [this] { aboutBox()->showModal(); });
+    connect(line, &LineController::modeChanged, this, &MainWindow::showMode);
+}
+
+void MainWindow::showCentred()
+{
+    centreOnScreen(this, sizeHint());
+    show();
+    activateWindow();
+    edit_->setFocus();
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // The about box comes once the main window is on the screen, so that
+    // building it never delays the window the user types into.
+    if (greeting_ && event->type() == QEvent::Paint) {
+        greeting_ = false;
+        QMetaObject::invokeMethod(this, "showAboutBox", Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::hideWindows()
+{
+    greeting_ = false;
+    if (aboutBox_)
+        aboutBox_->hide();
+    hide();
+}
+
+void MainWindow::showAboutBox() { aboutBox()->showAbove(); }
+
+AboutBox *MainWindow::aboutBox()
+{
+    if (!aboutBox_)
+        aboutBox_ = new AboutBox(this);
+    return aboutBox_;
+}
+
+void MainWindow::arrangeLayout()
+{
+    const QWidget *panel = keyboards_->letterPanel();
+    QWidget *palette = keyboards_->palette();
+    const int panelHeight = panel->isVisibleTo(this) ? panel->height() : 0;
+    const int paletteHeight = palette->isVisibleTo(this) ? palette->height() : 0;
+    palette->move(0, panelHeight);
+    edit_->move(0, panelHeight + paletteHeight);
+    client_->setFixedSize(LetterPanelWidth, edit_->height() + panelHeight + paletteHeight);
+    edit_->resize(client_->width(), edit_->height());
+}
+
+// The icon shows the mode, and the caption names it beside the program's
+// name, for the desktops that draw no icon in the title bar. The menu's check
+// marks follow the method chosen.
+void MainWindow::showMode()
+{
+    const InputSession &session = controller_->session();
+    (session.phoneticChosen() ? menu_->phonetic : menu_->keyMap)->setChecked(true);
+    if (!session.thaiInputOn()) {
+        setWindowIcon(QIcon(thaiOffIcon_));
+        setWindowTitle(tr("Korvo \u2013 Thai off"));
+    } else if (session.phoneticChosen()) {
+        setWindowIcon(QIcon(phoneticIcon_));
+        setWindowTitle(tr("Korvo \u2013 Thai phonetic"));
+    } else {
+        setWindowIcon(QIcon(keyMapIcon_));
+        setWindowTitle(tr("Korvo \u2013 Thai key map"));
+    }
+}
+
+void MainWindow::enableEditItems()
+{
+    enableSelectionItems();
+    menu_->paste->setEnabled(controller_->canPaste());
+}
+
+// Cut and Copy follow the selection alone: their shortcuts, and Select All's,
+// never wait on another program.
+void MainWindow::enableSelectionItems()
+{
+    const bool selected = controller_->canCopy();
+    menu_->copy->setEnabled(selected);
+    menu_->cut->setEnabled(selected);
+}
+
+void MainWindow::chooseFont()
+{
+    if (fontDialog_->choose()) {
+        edit_->setFont(fontDialog_->chosenFont());
+        QPalette colour = edit_->palette();
+        colour.setColor(QPalette::Text, fontDialog_->colour());
+        edit_->setPalette(colour);
+    }
+    arrangeLayout();
+}
+
+// F4 steps through four states: both keyboards, the letter strip alone,
+// neither, the palette alone.
+void MainWindow::stepKeyboards()
+{
+    QWidget *panel = keyboards_->letterPanel();
+    QWidget *palette = keyboards_->palette();
+    const bool panelShown = panel->isVisibleTo(this);
+    const bool paletteShown = palette->isVisibleTo(this);
+    if (panelShown == paletteShown)
+        palette->setVisible(!paletteShown);
+    else
+        panel->setVisible(!panelShown);
+    arrangeLayout();
+}
+
+}   // namespace korvo

@@ -1,0 +1,38 @@
+// The main window as the window tests start it: made, shown centred and
+// active, with the focus in its edit line; and the line's controller, found
+// by its object name as the tests find every part.
+#pragma once
+
+#include "LineController.h"
+#include "MainWindow.h"
+#include "Probe.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#include <memory>
+
+class WindowFixture {
+protected:
+    std::unique_ptr<korvo::MainWindow> w;
+    QLineEdit *line = nullptr;
+
+    // Call from init() (Qt Test's checks return from the function they fail in).
+    void showWindow()
+    {
+        w = std::make_unique<korvo::MainWindow>();
+        w->showCentred();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        line = editLine(w.get());
+        QCOMPARE(QApplication::focusWidget(), line);
+    }
+
+    void closeWindow()
+    {
+        line = nullptr;
+        w.reset();
+    }
+
+    korvo::LineController &controller() const { return *child<korvo::LineController>(w.get(), "lineController"); }
+    const korvo::InputSession &session() const { return controller().session(); }
+};
