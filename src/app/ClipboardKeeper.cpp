@@ -8,6 +8,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -31,8 +32,14 @@ void onSignal(int)
 
 ClipboardKeeper::ClipboardKeeper()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) {
+        // Without the pipe a signal still ends Korvo, at once and without
+        // handing the copied line over: say so rather than fail in silence.
+        qWarning("korvo: cannot catch SIGTERM, SIGINT and SIGHUP (socketpair: %s); a signal will end Korvo "
+                 "without handing the clipboard over",
+                 std::strerror(errno));
         return;
+    }
     signalled_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(signalled_, &QSocketNotifier::activated, this, [this] {
         char byte;

@@ -60,20 +60,21 @@ bool UndoHistory::replace(EditLine &line, int at, std::size_t length, const std:
     return true;
 }
 
+// The preview is forgotten only once the line is back as it was before it.
 bool UndoHistory::dropPreview(EditLine &line)
 {
-    if (!beforePreview_)
-        return false;
     const Change preview = changeBetween(*beforePreview_, stateOf(line));
+    if (!replace(line, preview.at, preview.inserted.size(), preview.removed, preview.selStartBefore,
+                 preview.selLengthBefore))
+        return false;
     beforePreview_.reset();
-    return replace(line, preview.at, preview.inserted.size(), preview.removed, preview.selStartBefore,
-                   preview.selLengthBefore);
+    return true;
 }
 
 bool UndoHistory::undo(EditLine &line)
 {
-    if (dropPreview(line))
-        return true;
+    if (beforePreview_)
+        return dropPreview(line);
     if (done_ == 0)
         return false;
     const Change &step = steps_[done_ - 1];
@@ -85,7 +86,11 @@ bool UndoHistory::undo(EditLine &line)
 
 bool UndoHistory::redo(EditLine &line)
 {
-    const bool dropped = dropPreview(line);
+    // A redo runs from the line before the preview; when it cannot be had
+    // back, nothing is redone.
+    const bool dropped = beforePreview_.has_value();
+    if (dropped && !dropPreview(line))
+        return false;
     if (done_ == steps_.size())
         return dropped;
     const Change &step = steps_[done_];

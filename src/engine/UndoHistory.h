@@ -39,7 +39,8 @@ public:
     bool canRedo() const { return done_ < steps_.size(); }
 
     // Brings the line back to the state before the last step, or before the
-    // preview that shows; false when there is nothing to undo.
+    // preview that shows; false when there is nothing to undo or the line
+    // cannot take it (then nothing is forgotten).
     bool undo(EditLine &line);
     // Makes the last undone step again, from the line before the preview that
     // shows; false when the line did not change.
@@ -56,7 +57,8 @@ private:
     };
 
     static Change changeBetween(const LineState &before, const LineState &after);
-    // Brings the line back to the state before the preview that shows.
+    // Brings the line back to the state before the preview that shows, which
+    // there must be; false, and the preview kept, when the line cannot take it.
     bool dropPreview(EditLine &line);
     static bool replace(EditLine &line, int at, std::size_t length, const std::string &with, int selStart,
                         int selLength);

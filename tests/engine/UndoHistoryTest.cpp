@@ -104,6 +104,52 @@ TEST(UndoHistory, APreviewLeftByAChangeOfModeIsNoStateEither)
     EXPECT_EQ(hex(r.line.text()), hex(str(BoBaimai)));
 }
 
+// An edit line that refuses every replacement while told to, as a full line
+// refuses one that would not fit.
+class RefusingLine final : public EditLine {
+public:
+    MemoryEditLine line;
+    bool refusing = false;
+
+    int selStart() const override { return line.selStart(); }
+    void setSelStart(int p) override { line.setSelStart(p); }
+    void setSelLength(int n) override { line.setSelLength(n); }
+    std::string selText() const override { return line.selText(); }
+    bool replaceSelection(std::string_view s) override { return !refusing && line.replaceSelection(s); }
+    void deleteSelection() override { line.deleteSelection(); }
+    const std::string &text() const override { return line.text(); }
+};
+
+// An undo or redo that the line refuses forgets nothing: the preview and the
+// steps are all there for the next one.
+TEST(UndoHistory, ARefusedUndoOrRedoForgetsNothing)
+{
+    RefusingLine refusing;
+    InputSession session = sessionIn(Mode::Phonetic);
+    UndoHistory history;
+    auto type = [&](std::string_view keys) {
+        for (char k : keys) {
+            const LineState before = stateOf(refusing);
+            editLineHandles(refusing.line, session.type(refusing, Byte(k)));
+            history.edited(before, stateOf(refusing), session.showsPreview());
+        }
+    };
+    type("b k");   // bo baimai, a space, and a preview
+    const std::string shown = refusing.text();
+
+    refusing.refusing = true;
+    EXPECT_FALSE(history.undo(refusing));
+    EXPECT_FALSE(history.redo(refusing));
+    EXPECT_EQ(hex(refusing.text()), hex(shown));   // neither the preview nor a step was undone
+    EXPECT_TRUE(history.canUndo());
+
+    refusing.refusing = false;
+    EXPECT_TRUE(history.undo(refusing));   // the preview goes first, then the space
+    EXPECT_EQ(hex(refusing.text()), hex(str(BoBaimai, Space)));
+    EXPECT_TRUE(history.undo(refusing));
+    EXPECT_EQ(hex(refusing.text()), hex(str(BoBaimai)));
+}
+
 TEST(UndoHistory, IsBoundedAndKeepsChangesNotCopies)
 {
     Recorder r(Mode::Off, 32767);
