@@ -77,6 +77,111 @@ class WindowTest : public QObject, WindowFixture {
         QTest::sendKeyEvent(QTest::Click, line, key, QString(QChar(key - Qt::Key_A + 1)), Qt::ControlModifier);
     }
 
+    // Every path that copies, and the two that cut.
+    std::vector<std::pair<const char *, std::function<void()>>> copyPaths()
+    {
+        return {
+            {"Ctrl+C", [this] { ctrl(Qt::Key_C); }},
+            {"Ctrl+Insert", [this] { QTest::keyClick(line, Qt::Key_Insert, Qt::ControlModifier); }},
+            {"the Edit menu", [this] { item(w.get(), "Copysel")->trigger(); }},
+            {"Ctrl+X", [this] { ctrl(Qt::Key_X); }},
+            {"Shift+Delete", [this] { QTest::keyClick(line, Qt::Key_Delete, Qt::ShiftModifier); }},
+        };
+    }
+
+    // One step of an editing session: what is done, and the line, its caret
+    // and its selection after it.
+    struct Step {
+        std::function<void()> act;
+        std::string text;
+        int selStart, selLength;
+        bool undoes = false;   // an undo or redo: afterwards nothing is pending
+    };
+
+    // Sessions of keys in each mode with undo and redo between them.
+    std::vector<std::pair<const char *, std::vector<Step>>> undoSessions()
+    {
+        auto keys = [this](const std::string &bytes) { return [this, bytes] { press(line, thai(bytes)); }; };
+        auto key = [this](Qt::Key k) { return [this, k] { QTest::keyClick(line, k); }; };
+        auto undo = [this] { ctrl(Qt::Key_Z); };
+        auto redo = [this] { ctrl(Qt::Key_Y); };
+        auto redoShiftZ = [this] {
+            QTest::sendKeyEvent(QTest::Click, line, Qt::Key_Z, QString(QChar(0x1A)),
+                                Qt::ControlModifier | Qt::ShiftModifier);
+        };
+        auto phonetic = [this] { item(w.get(), "StandardKbd")->trigger(); };
+        auto keyMap = [this] { item(w.get(), "Thaikeyboard")->trigger(); };
+        auto f2 = key(Qt::Key_F2);
+        auto paste = [this](const std::string &bytes) {
+            return [this, bytes] {
+                auto *data = new QMimeData;
+                data->setData(Tis620Format, QByteArray::fromStdString(bytes));
+                QGuiApplication::clipboard()->setMimeData(data);
+                ctrl(Qt::Key_V);
+            };
+        };
+        const std::string cluster = str(KoKai, SaraI, MaiEk, SaraU, MaiTho);   // a base and four marks
+
+        std::vector<std::pair<const char *, std::vector<Step>>> sessions = {
+            {"marks in the wrong order, Thai input off",
+             {{keys(str(KoKai, MaiEk, SaraI)), str(KoKai, SaraI, MaiEk), 3, 0},
+              {undo, str(KoKai, MaiEk), 2, 0},
+              {undo, str(KoKai), 1, 0},
+              {undo, "", 0, 0},
+              {undo, "", 0, 0},
+              {redo, str(KoKai), 1, 0},
+              {redoShiftZ, str(KoKai, MaiEk), 2, 0},
+              {redo, str(KoKai, SaraI, MaiEk), 3, 0}}},
+            {"sara am after the tone, key map",
+             {{f2, "", 0, 0},
+              {keys("deh"), str(KoKai, MaiTho, SaraAm), 3, 0},
+              {undo, str(KoKai, SaraAm), 2, 0},
+              {undo, str(KoKai), 1, 0}}},
+            {"a preview is no state, its commit one step",
+             {{phonetic, "", 0, 0},
+              {f2, "", 0, 0},
+              {keys("kk"), preview(KhoKhai), 0, 5},
+              {undo, "", 0, 0},
+              {keys("kk "), str(KhoKhai), 1, 0},
+              {undo, "", 0, 0},
+              {redo, str(KhoKhai), 1, 0}}},
+            {"a commit by a foreign key",
+             {{phonetic, "", 0, 0}, {f2, "", 0, 0}, {keys("km"), str(KhoKhwai), 1, 0}, {undo, "", 0, 0}}},
+            {"a paste of a cluster with four marks",
+             {{paste(cluster), cluster, 5, 0}, {undo, "", 0, 0}, {redo, cluster, 5, 0}}},
+            {"the length limit",
+             {{[this] { line->setMaxLength(3); }, "", 0, 0},
+              {keys("abcd"), "abc", 3, 0},
+              {undo, "ab", 2, 0},
+              {undo, "a", 1, 0}}},
+            {"F2 and the Options items in the middle",
+             {{keys("a"), "a", 1, 0},
+              {f2, "a", 1, 0},
+              {keys("d"), str("a", KoKai), 2, 0},
+              {phonetic, str("a", KoKai), 2, 0},
+              {keys("k"), str("a", KoKai, preview(KhoKhwai)), 2, 5},
+              {keyMap, str("a", KoKai, preview(KhoKhwai)), 2, 5},
+              {keys("3"), str("a", KoKai, "-"), 3, 0},
+              {undo, str("a", KoKai), 2, 0},
+              {undo, "a", 1, 0}}},
+            {"Backspace and Delete, with the selection restored",
+             {{keys("abc"), "abc", 3, 0},
+              {[this] { ctrl(Qt::Key_A); }, "abc", 0, 3},
+              {key(Qt::Key_Backspace), "", 0, 0},
+              {undo, "abc", 0, 3},
+              {key(Qt::Key_Home), "abc", 0, 0},
+              {key(Qt::Key_Delete), "bc", 0, 0},
+              {undo, "abc", 0, 0}}},
+            {"a new edit drops the redo steps",
+             {{keys("ab"), "ab", 2, 0}, {undo, "a", 1, 0}, {keys("c"), "ac", 2, 0}, {redo, "ac", 2, 0}}},
+        };
+        for (auto &[what, steps] : sessions)
+            for (Step &step : steps)
+                step.undoes = step.act.target_type() == typeid(undo) || step.act.target_type() == typeid(redo)
+                              || step.act.target_type() == typeid(redoShiftZ);
+        return sessions;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -172,31 +277,32 @@ private slots:
 
     // Every way of copying gives other programs the candidate, never its
     // preview; the line, the selection and the pending letter stay.
+    void copiesHoldTheCandidateInPlaceOfThePreview_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<bool>("cuts");
+        int n = 0;
+        for (const auto &[what, copy] : copyPaths())
+            QTest::newRow(what) << n++ << (QByteArray(what).contains('X') || QByteArray(what).contains("Delete"));
+    }
+
     void copiesHoldTheCandidateInPlaceOfThePreview()
     {
-        const std::vector<std::pair<const char *, std::function<void()>>> paths = {
-            {"Ctrl+C", [this] { ctrl(Qt::Key_C); }},
-            {"Ctrl+Insert", [this] { QTest::keyClick(line, Qt::Key_Insert, Qt::ControlModifier); }},
-            {"the Edit menu", [this] { item(w.get(), "Copysel")->trigger(); }},
-            {"Ctrl+X", [this] { ctrl(Qt::Key_X); }},
-            {"Shift+Delete", [this] { QTest::keyClick(line, Qt::Key_Delete, Qt::ShiftModifier); }},
-        };
-        for (const auto &[what, copy] : paths) {
-            cleanup();
-            init();
-            press(line, thai(str(KoKai)));
-            item(w.get(), "StandardKbd")->trigger();
-            QTest::keyClick(line, Qt::Key_F2);
-            QTest::keyClicks(line, "kk");
-            ctrl(Qt::Key_A);
-            copy();
-            const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-            QVERIFY2(data && data->text() == QString::fromUtf8("\u0E01\u0E02"), what);
-            QVERIFY2(data->data(Tis620Format) == QByteArray::fromStdString(str(KoKai, KhoKhai)), what);
-            QVERIFY2(session().pendingLetter() == 'K', what);
-            const bool cut = QByteArray(what).contains('X') || QByteArray(what).contains("Delete");
-            QVERIFY2(bytesOf(line) == (cut ? std::string() : str(KoKai, preview(KhoKhai))), what);
-        }
+        QFETCH(int, path);
+        QFETCH(bool, cuts);
+        press(line, thai(str(KoKai)));
+        item(w.get(), "StandardKbd")->trigger();
+        QTest::keyClick(line, Qt::Key_F2);
+        QTest::keyClicks(line, "kk");
+        ctrl(Qt::Key_A);
+        const auto paths = copyPaths();
+        paths[std::size_t(path)].second();
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QCOMPARE(data->text(), QString::fromUtf8("\u0E01\u0E02"));
+        QCOMPARE(data->data(Tis620Format), QByteArray::fromStdString(str(KoKai, KhoKhai)));
+        QCOMPARE(session().pendingLetter(), 'K');
+        QCOMPARE(bytesOf(line), cuts ? std::string() : str(KoKai, preview(KhoKhai)));
     }
 
     void pasteWithoutTextDoesNothing()
@@ -396,103 +502,28 @@ private slots:
         QCOMPARE(bytesOf(line), " ");
     }
 
-    // Sessions of keys in each mode with undo and redo between them: the line,
-    // its caret and its selection after every step.
+    void undoAndRedoStepThroughWholeEdits_data()
+    {
+        QTest::addColumn<int>("session");
+        int n = 0;
+        for (const auto &[what, steps] : undoSessions())
+            QTest::newRow(what) << n++;
+    }
+
     void undoAndRedoStepThroughWholeEdits()
     {
-        struct Step {
-            std::function<void()> act;
-            std::string text;
-            int selStart, selLength;
-        };
-        auto keys = [this](const std::string &bytes) { return [this, bytes] { press(line, thai(bytes)); }; };
-        auto key = [this](Qt::Key k) { return [this, k] { QTest::keyClick(line, k); }; };
-        auto undo = [this] { ctrl(Qt::Key_Z); };
-        auto redo = [this] { ctrl(Qt::Key_Y); };
-        auto redoShiftZ = [this] {
-            QTest::sendKeyEvent(QTest::Click, line, Qt::Key_Z, QString(QChar(0x1A)),
-                                Qt::ControlModifier | Qt::ShiftModifier);
-        };
-        auto phonetic = [this] { item(w.get(), "StandardKbd")->trigger(); };
-        auto keyMap = [this] { item(w.get(), "Thaikeyboard")->trigger(); };
-        auto f2 = key(Qt::Key_F2);
-        auto paste = [this](const std::string &bytes) {
-            return [this, bytes] {
-                auto *data = new QMimeData;
-                data->setData(Tis620Format, QByteArray::fromStdString(bytes));
-                QGuiApplication::clipboard()->setMimeData(data);
-                ctrl(Qt::Key_V);
-            };
-        };
-        const std::string cluster = str(KoKai, SaraI, MaiEk, SaraU, MaiTho);   // a base and four marks
-
-        const std::vector<std::pair<const char *, std::vector<Step>>> sessions = {
-            {"marks in the wrong order, Thai input off",
-             {{keys(str(KoKai, MaiEk, SaraI)), str(KoKai, SaraI, MaiEk), 3, 0},
-              {undo, str(KoKai, MaiEk), 2, 0},
-              {undo, str(KoKai), 1, 0},
-              {undo, "", 0, 0},
-              {undo, "", 0, 0},
-              {redo, str(KoKai), 1, 0},
-              {redoShiftZ, str(KoKai, MaiEk), 2, 0},
-              {redo, str(KoKai, SaraI, MaiEk), 3, 0}}},
-            {"sara am after the tone, key map",
-             {{f2, "", 0, 0},
-              {keys("deh"), str(KoKai, MaiTho, SaraAm), 3, 0},
-              {undo, str(KoKai, SaraAm), 2, 0},
-              {undo, str(KoKai), 1, 0}}},
-            {"a preview is no state, its commit one step",
-             {{phonetic, "", 0, 0},
-              {f2, "", 0, 0},
-              {keys("kk"), preview(KhoKhai), 0, 5},
-              {undo, "", 0, 0},
-              {keys("kk "), str(KhoKhai), 1, 0},
-              {undo, "", 0, 0},
-              {redo, str(KhoKhai), 1, 0}}},
-            {"a commit by a foreign key",
-             {{phonetic, "", 0, 0}, {f2, "", 0, 0}, {keys("km"), str(KhoKhwai), 1, 0}, {undo, "", 0, 0}}},
-            {"a paste of a cluster with four marks",
-             {{paste(cluster), cluster, 5, 0}, {undo, "", 0, 0}, {redo, cluster, 5, 0}}},
-            {"the length limit",
-             {{[this] { line->setMaxLength(3); }, "", 0, 0},
-              {keys("abcd"), "abc", 3, 0},
-              {undo, "ab", 2, 0},
-              {undo, "a", 1, 0}}},
-            {"F2 and the Options items in the middle",
-             {{keys("a"), "a", 1, 0},
-              {f2, "a", 1, 0},
-              {keys("d"), str("a", KoKai), 2, 0},
-              {phonetic, str("a", KoKai), 2, 0},
-              {keys("k"), str("a", KoKai, preview(KhoKhwai)), 2, 5},
-              {keyMap, str("a", KoKai, preview(KhoKhwai)), 2, 5},
-              {keys("3"), str("a", KoKai, "-"), 3, 0},
-              {undo, str("a", KoKai), 2, 0},
-              {undo, "a", 1, 0}}},
-            {"Backspace and Delete, with the selection restored",
-             {{keys("abc"), "abc", 3, 0},
-              {[this] { ctrl(Qt::Key_A); }, "abc", 0, 3},
-              {key(Qt::Key_Backspace), "", 0, 0},
-              {undo, "abc", 0, 3},
-              {key(Qt::Key_Home), "abc", 0, 0},
-              {key(Qt::Key_Delete), "bc", 0, 0},
-              {undo, "abc", 0, 0}}},
-            {"a new edit drops the redo steps",
-             {{keys("ab"), "ab", 2, 0}, {undo, "a", 1, 0}, {keys("c"), "ac", 2, 0}, {redo, "ac", 2, 0}}},
-        };
-        for (const auto &[what, steps] : sessions) {
-            cleanup();
-            init();
-            int n = 0;
-            for (const Step &step : steps) {
-                step.act();
-                const QByteArray where = QByteArray(what) + ", step " + QByteArray::number(++n);
-                QVERIFY2(bytesOf(line) == step.text, where.constData());
-                const int selStart = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
-                QVERIFY2(selStart == step.selStart, where.constData());
-                QVERIFY2(line->selectionLength() == step.selLength, where.constData());
-                if (step.act.target_type() == typeid(undo) || step.act.target_type() == typeid(redo))
-                    QVERIFY2(session().pendingLetter() == 0, where.constData());
-            }
+        QFETCH(int, session);
+        const auto sessions = undoSessions();
+        int n = 0;
+        for (const Step &step : sessions[std::size_t(session)].second) {
+            step.act();
+            const QByteArray where = "step " + QByteArray::number(++n);
+            QVERIFY2(bytesOf(line) == step.text, where.constData());
+            const int selStart = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+            QVERIFY2(selStart == step.selStart, where.constData());
+            QVERIFY2(line->selectionLength() == step.selLength, where.constData());
+            if (step.undoes)
+                QVERIFY2(this->session().pendingLetter() == 0, where.constData());
         }
     }
 
