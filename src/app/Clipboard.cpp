@@ -60,13 +60,17 @@ bool Clipboard::offersText()
     return *offers_;
 }
 
+// The formats are asked for once: each question to an owner that never
+// answers costs the toolkit's whole wait, and it asks anew after a failure.
 bool Clipboard::offersText(QClipboard::Mode mode)
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData(mode);
+    if (!data)
+        return false;
     // Every text form that QMimeData::text() reads, and the raw bytes.
-    return data
-           && (data->hasFormat(QStringLiteral("text/plain"))
-               || data->hasFormat(QStringLiteral("text/plain;charset=utf-8")) || data->hasFormat(Tis620Format));
+    const QStringList formats = data->formats();
+    return formats.contains(QStringLiteral("text/plain")) || formats.contains(QStringLiteral("text/plain;charset=utf-8"))
+           || formats.contains(Tis620Format);
 }
 
 void Clipboard::copy()
@@ -76,10 +80,13 @@ void Clipboard::copy()
     QGuiApplication::clipboard()->setMimeData(mimeData(bytes));
 }
 
+// The line edit's own delete and insert would keep what they replace in its
+// undo history, which Korvo never uses: the line is written as the engine
+// writes it, and the line edit keeps no history.
 void Clipboard::cut()
 {
     copy();
-    line_->del();
+    QtEditLine(line_).deleteSelection();
 }
 
 void Clipboard::paste() { pasteFrom(QClipboard::Clipboard); }
@@ -99,8 +106,13 @@ void Clipboard::pasteFrom(QClipboard::Mode mode)
 {
     if (line_->isReadOnly() || !(mode == QClipboard::Clipboard ? offersText() : offersText(mode)))
         return;
-    const int room = line_->maxLength() - int(line_->text().size()) + int(line_->selectedText().size());
-    line_->insert(toQString(bytes(mode, room)));
+    QtEditLine line(line_);
+    const int room = line_->maxLength() - int(line_->text().size()) + line.selLength();
+    const std::string pasted = bytes(mode, room);
+    if (pasted.empty())
+        line.deleteSelection();   // an empty paste still replaces the selection, as the line edit's own does
+    else
+        line.replaceSelection(pasted);
 }
 
 }   // namespace korvo

@@ -110,7 +110,7 @@ bool LineController::middleClick(const QMouseEvent &event)
 void LineController::deleteSelection()
 {
     if (canCopy())
-        edit([this] { edit_->del(); });
+        edit([this] { line_.deleteSelection(); });
 }
 
 void LineController::selectAll() { edit_->selectAll(); }

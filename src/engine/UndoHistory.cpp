@@ -26,6 +26,8 @@ UndoHistory::Change UndoHistory::changeBetween(const LineState &before, const Li
             after.selLength};
 }
 
+std::size_t UndoHistory::sizeOf(const Change &step) { return step.removed.size() + step.inserted.size(); }
+
 void UndoHistory::edited(const LineState &before, const LineState &after, bool showsPreview)
 {
     if (showsPreview) {
@@ -39,10 +41,16 @@ void UndoHistory::edited(const LineState &before, const LineState &after, bool s
         return;
     const LineState &from = beforePreview_ ? *beforePreview_ : before;
     if (from.text != after.text) {
+        for (auto undone = steps_.begin() + std::ptrdiff_t(done_); undone != steps_.end(); ++undone)
+            textBytes_ -= sizeOf(*undone);
         steps_.erase(steps_.begin() + std::ptrdiff_t(done_), steps_.end());
         steps_.push_back(changeBetween(from, after));
-        if (steps_.size() > most_)
+        textBytes_ += sizeOf(steps_.back());
+        // The oldest steps go first; the newest always stays.
+        while (steps_.size() > 1 && (steps_.size() > most_ || textBytes_ > mostTextBytes_)) {
+            textBytes_ -= sizeOf(steps_.front());
             steps_.pop_front();
+        }
         done_ = steps_.size();
     }
     beforePreview_.reset();

@@ -1,6 +1,6 @@
 // The undo history of the line: one step per edit that changes it, kept as
 // the change (where, what went, what came) with the selection before and
-// after, and bounded. A phonetic preview is never a state: while one shows,
+// after, and bounded in steps and in the text they hold. A phonetic preview is never a state: while one shows,
 // nothing is recorded, and the step that ends it runs from the line before
 // the preview to the line after it.
 #pragma once
@@ -27,9 +27,15 @@ LineState stateOf(const EditLine &line);
 
 class UndoHistory {
 public:
+    // At most this many steps, holding at most this much text between them
+    // (removed and inserted): a thousand typed keys, or some sixty pastes of
+    // a whole full line. The newest step is kept whatever its size.
     static constexpr std::size_t DefaultSteps = 1000;
+    static constexpr std::size_t DefaultTextBytes = std::size_t{4} << 20;
 
-    explicit UndoHistory(std::size_t most = DefaultSteps) : most_(most) {}
+    explicit UndoHistory(std::size_t most = DefaultSteps, std::size_t mostTextBytes = DefaultTextBytes)
+        : most_(most), mostTextBytes_(mostTextBytes)
+    {}
 
     // After an edit: the line before and after it, and whether the line now
     // shows a phonetic preview. A new step drops the steps that were undone.
@@ -57,6 +63,7 @@ private:
     };
 
     static Change changeBetween(const LineState &before, const LineState &after);
+    static std::size_t sizeOf(const Change &step);
     // Brings the line back to the state before the preview that shows, which
     // there must be; false, and the preview kept, when the line cannot take it.
     bool dropPreview(EditLine &line);
@@ -66,6 +73,8 @@ private:
     std::deque<Change> steps_;
     std::size_t done_ = 0;   // steps_[0, done_) are done, the rest undone
     std::size_t most_;
+    std::size_t mostTextBytes_;
+    std::size_t textBytes_ = 0;   // the text that steps_ hold
     std::optional<LineState> beforePreview_;
 };
 

@@ -305,6 +305,25 @@ private slots:
         QCOMPARE(bytesOf(line), cuts ? std::string() : str(KoKai, preview(KhoKhai)));
     }
 
+    // Pastes, cuts and deletions leave nothing in the line edit's own undo
+    // history, which Korvo never uses and which would keep every line pasted.
+    void theLineEditKeepsNoHistoryOfPastesAndCuts()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QGuiApplication::clipboard()->setText(QString(1000, QChar(u'a' + i)));
+            ctrl(Qt::Key_V);
+        }
+        QCOMPARE(line->text().size(), 3000);
+        line->setSelection(0, 10);
+        ctrl(Qt::Key_X);
+        line->setSelection(0, 10);
+        QTest::keyClick(line, Qt::Key_Delete, Qt::ShiftModifier);
+        line->setSelection(0, 10);
+        controller().deleteSelection();
+        QCOMPARE(line->text().size(), 2970);
+        QVERIFY(!line->isUndoAvailable());
+    }
+
     void pasteWithoutTextDoesNothing()
     {
         press(line, "ab");

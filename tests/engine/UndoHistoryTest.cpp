@@ -166,6 +166,36 @@ TEST(UndoHistory, IsBoundedAndKeepsChangesNotCopies)
     EXPECT_EQ(r.line.text().size(), 32000u);   // the oldest steps are gone, the paste among them
 }
 
+// Pastes of whole full lines are bounded by the text the steps hold: the
+// newest pastes can be undone, the oldest are gone, and a paste larger than
+// the whole budget is still one step.
+TEST(UndoHistory, IsBoundedInTheTextItHolds)
+{
+    Recorder r(Mode::Off, 32767);
+    for (int i = 0; i < 200; ++i) {
+        r.line.setSelStart(0);
+        r.line.setSelLength(32767);
+        r.paste(std::string(32767, char('a' + i % 26)));
+    }
+    // Each paste of a full line over a full line holds twice its length.
+    const std::size_t fit = UndoHistory::DefaultTextBytes / (2 * 32767);
+    EXPECT_EQ(r.history.steps(), fit);
+    std::size_t undone = 0;
+    while (r.history.canUndo()) {
+        r.undo();
+        ++undone;
+    }
+    EXPECT_EQ(undone, fit);
+    EXPECT_EQ(r.line.text(), std::string(32767, char('a' + (200 - fit - 1) % 26)));
+
+    Recorder small(Mode::Off);
+    small.history = UndoHistory(UndoHistory::DefaultSteps, 10);
+    small.paste(std::string(100, 'x'));
+    EXPECT_EQ(small.history.steps(), 1u);
+    small.undo();
+    EXPECT_EQ(small.line.text(), "");
+}
+
 // Random sessions with random undo and redo: the line is only ever a state
 // it had after an edit, never a preview, and undoing everything empties it.
 TEST(UndoHistory, RandomSessionsOnlyReturnToStatesTheLineHad)
