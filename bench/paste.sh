@@ -65,6 +65,9 @@ measure_baseline() { measure "$minimal" Minimal "$tmp/minimal" || true; }
 : >"$tmp/korvo"; : >"$tmp/minimal"
 alternate "$runs"
 
-[ -s "$tmp/korvo" ] && [ -s "$tmp/minimal" ] || { echo "paste.sh: no paste succeeded" >&2; exit 1; }
+if [ ! -s "$tmp/korvo" ] || [ ! -s "$tmp/minimal" ]; then
+  echo "paste.sh: no paste succeeded" >&2
+  exit 1
+fi
 report paste-50MiB-rss-vs-qlineedit 2.0 2 KiB %d "$tmp/korvo" "$tmp/minimal"
 report paste-50MiB-time-vs-qlineedit 1.15 1 ms %d "$tmp/korvo" "$tmp/minimal"

@@ -37,6 +37,9 @@ measure "$minimal" Minimal /dev/null
 : >"$tmp/korvo"; : >"$tmp/minimal"
 alternate "$runs"
 
-[ -s "$tmp/korvo" ] && [ -s "$tmp/minimal" ] || { echo "startup.sh: no start succeeded" >&2; exit 1; }
+if [ ! -s "$tmp/korvo" ] || [ ! -s "$tmp/minimal" ]; then
+  echo "startup.sh: no start succeeded" >&2
+  exit 1
+fi
 report startup-vs-minimal-qt 1.15 1 ms %.1f "$tmp/korvo" "$tmp/minimal"
 report rss-vs-minimal-qt 1.15 2 KiB %d "$tmp/korvo" "$tmp/minimal"

@@ -161,8 +161,8 @@ case "$case_name" in
     eval "$(xdotool getwindowgeometry --shell "$window")"
     palette_top=$((Y + menu_height + 52))
     for cell in '0 2' '19 46' '4 46'; do   # column, row top
-      set -- $cell
-      xdotool mousemove $((X + 24 * $1 + 12)) $((palette_top + $2 + 11)) click 1
+      read -r column row <<<"$cell"
+      xdotool mousemove $((X + 24 * column + 12)) $((palette_top + row + 11)) click 1
       sleep 0.1
     done
     expect_line 'abกิ่' '61 62 a1 d4 e8'

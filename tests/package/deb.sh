@@ -48,7 +48,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 # The Thai fonts and Qt's German texts, and the libraries that the program
 # links, as dpkg-shlibdeps found them.
 depends=$(field Depends)
-names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
+names=$(awk '{ print $1 }' <<<"${depends//[,|]/$'\n'}")
 for package in fonts-thai-tlwg qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
   grep -qxF "$package" <<<"$names" || fail "Depends has no $package: $depends"
 done
