@@ -53,7 +53,7 @@ void engine(benchmark::State &state, Mode mode)
     korvo::InputSession session = korvo::bench::sessionFor(mode);
     korvo::MemoryEditLine line(Line80);
     const std::string &keys = keysOf(mode);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (const char key : keys)
             benchmark::DoNotOptimize(session.type(line, korvo::Byte(key)));
         line.setSelStart(80);
@@ -68,7 +68,7 @@ void engine(benchmark::State &state, Mode mode)
 void validate(benchmark::State &state)
 {
     std::string line = Line80;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (const char key : Thai) {
             const auto *text = reinterpret_cast<const thchar_t *>(line.c_str());
             thcell_t context;
@@ -90,7 +90,7 @@ void validate(benchmark::State &state)
 void isaccept(benchmark::State &state)
 {
     std::string line = Line80;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (const char key : Thai) {
             if (th_isaccept(thchar_t(line.back()), thchar_t(key), ISC_BASICCHECK))
                 line += key;

@@ -83,7 +83,7 @@ inline std::string phoneticKeysFor(const std::string &thai)
                 if (ImmediateLetters.contains(letter)) {
                     keys += lower;
                 } else {
-                    keys.append(std::size_t(slot + 1), lower);
+                    keys.append(std::size_t(slot) + 1, lower);
                     keys += ' ';
                 }
             }

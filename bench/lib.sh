@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the benchmark scripts that measure whole programs share: the
 # alternating runs, medians and the line printed for a figure.
 

@@ -12,21 +12,12 @@ set -euo pipefail
 korvo=$1
 minimal=$2
 runs=${3:-3}
-tmp=$(mktemp -d)
-xvfb_pid=
-program_pid=
-finish() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  pkill -P $$ xclip 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap finish EXIT
-
-# shellcheck source=../scripts/lib/xvfb.sh
+# shellcheck source=SCRIPTDIR/../scripts/lib/xvfb.sh
 . "$(dirname "$0")/../scripts/lib/xvfb.sh"
-# shellcheck source=lib.sh
+# shellcheck source=SCRIPTDIR/lib.sh
 . "$(dirname "$0")/lib.sh"
+tmp=$(mktemp -d)
+remove_at_exit "$tmp"
 start_xvfb "$tmp" || { echo "paste.sh: Xvfb did not start" >&2; exit 1; }
 export XDG_RUNTIME_DIR="$tmp" HOME="$tmp"
 
@@ -42,8 +33,8 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # window's name starts with the given prefix.
 measure() {   # program, window name prefix, output
   "$1" >/dev/null 2>&1 &
-  program_pid=$!
-  local window start took length peak server_pid
+  local program_pid=$! window start took length peak server_pid
+  end_at_exit "$program_pid"
   window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$2" | head -n1) || {
     echo "paste.sh: no window of $1" >&2; return 1; }
   xdotool windowfocus --sync "$window"
@@ -52,6 +43,7 @@ measure() {   # program, window name prefix, output
   # clipboard: here the copy queued behind the paste.
   xclip -quiet -i -selection clipboard "$tmp/payload" >/dev/null 2>&1 &
   server_pid=$!
+  end_at_exit "$server_pid"
   sleep 0.3
   start=$(now_ms)
   xdotool key ctrl+v ctrl+a ctrl+c
@@ -63,7 +55,6 @@ measure() {   # program, window name prefix, output
   took=$(($(now_ms) - start))
   peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$program_pid/status")
   kill "$program_pid"; wait "$program_pid" 2>/dev/null || true
-  program_pid=
   [ "$length" -eq 32767 ] || { echo "paste.sh: $1 kept $length characters, not 32767" >&2; return 1; }
   echo "$took $peak" >>"$3"
 }
@@ -74,6 +65,9 @@ measure_baseline() { measure "$minimal" Minimal "$tmp/minimal" || true; }
 : >"$tmp/korvo"; : >"$tmp/minimal"
 alternate "$runs"
 
-[ -s "$tmp/korvo" ] && [ -s "$tmp/minimal" ] || { echo "paste.sh: no paste succeeded" >&2; exit 1; }
+if [ ! -s "$tmp/korvo" ] || [ ! -s "$tmp/minimal" ]; then
+  echo "paste.sh: no paste succeeded" >&2
+  exit 1
+fi
 report paste-50MiB-rss-vs-qlineedit 2.0 2 KiB %d "$tmp/korvo" "$tmp/minimal"
 report paste-50MiB-time-vs-qlineedit 1.15 1 ms %d "$tmp/korvo" "$tmp/minimal"

@@ -12,14 +12,12 @@ korvo=$1
 minimal=$2
 first_paint=$3
 runs=${4:-15}
-tmp=$(mktemp -d)
-xvfb_pid=
-trap '[ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null; rm -rf "$tmp"' EXIT
-
-# shellcheck source=../scripts/lib/xvfb.sh
+# shellcheck source=SCRIPTDIR/../scripts/lib/xvfb.sh
 . "$(dirname "$0")/../scripts/lib/xvfb.sh"
-# shellcheck source=lib.sh
+# shellcheck source=SCRIPTDIR/lib.sh
 . "$(dirname "$0")/lib.sh"
+tmp=$(mktemp -d)
+remove_at_exit "$tmp"
 start_xvfb "$tmp" || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
 export XDG_RUNTIME_DIR="$tmp" HOME="$tmp"
 
@@ -39,6 +37,9 @@ measure "$minimal" Minimal /dev/null
 : >"$tmp/korvo"; : >"$tmp/minimal"
 alternate "$runs"
 
-[ -s "$tmp/korvo" ] && [ -s "$tmp/minimal" ] || { echo "startup.sh: no start succeeded" >&2; exit 1; }
+if [ ! -s "$tmp/korvo" ] || [ ! -s "$tmp/minimal" ]; then
+  echo "startup.sh: no start succeeded" >&2
+  exit 1
+fi
 report startup-vs-minimal-qt 1.15 1 ms %.1f "$tmp/korvo" "$tmp/minimal"
 report rss-vs-minimal-qt 1.15 2 KiB %d "$tmp/korvo" "$tmp/minimal"

@@ -7,24 +7,16 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 out=${2:-$(cd "$(dirname "$0")/.." && pwd)/src/app/pictures/screenshot.png}
-tmp=$(mktemp -d)
-xvfb_pid=
-korvo_pid=
-finish() {
-  [ -n "$korvo_pid" ] && kill "$korvo_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap finish EXIT
-
-# shellcheck source=../scripts/lib/xvfb.sh
+# shellcheck source=SCRIPTDIR/../scripts/lib/xvfb.sh
 . "$(dirname "$0")/../scripts/lib/xvfb.sh"
+tmp=$(mktemp -d)
+remove_at_exit "$tmp"
 start_xvfb "$tmp" || { echo "Xvfb did not start" >&2; exit 1; }
 
 mkdir -p "$tmp/home" "$tmp/run"
 chmod 700 "$tmp/run"
 HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" "$build/korvo" >"$tmp/korvo.log" 2>&1 &
-korvo_pid=$!
+end_at_exit $!
 window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Korvo – ' | head -n1)
 about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Korvo' | head -n1)
 xdotool windowfocus --sync "$about" key Return   # its OK button; Esc does not close it

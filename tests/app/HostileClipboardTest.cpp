@@ -45,7 +45,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");   // empty: only the line's rules are checked
         QString mebibyte;
-        while (mebibyte.size() < 512 * 1024)
+        while (mebibyte.size() < qsizetype{512} * 1024)
             mebibyte += QString::fromUtf8("\u0E01\u0E34\u0E48a\U0001F600");
         QTest::newRow("1 MiB") << mebibyte << QString();
         QTest::newRow("astral") << QString::fromUtf8("x\U0001F600\U00010348y") << QStringLiteral("x??y");

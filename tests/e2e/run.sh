@@ -6,22 +6,12 @@ set -euo pipefail
 korvo=$1
 case_name=$2
 x_peer=${3:-}
+# shellcheck source=SCRIPTDIR/../../scripts/lib/xvfb.sh
+. "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 tmp=$(mktemp -d)
+remove_at_exit "$tmp"
 xvfb_pid=
 korvo_pid=
-bus_pid=
-peer_pid=
-
-finish() {
-  [ -n "$korvo_pid" ] && kill "$korvo_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
-  [ -n "$peer_pid" ] && kill "$peer_pid" 2>/dev/null || true
-  pkill -P $$ xclip 2>/dev/null || true
-  pkill -P $$ -f x_peer 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap finish EXIT
 
 fail() {
   echo "FAIL ($case_name): $*" >&2
@@ -70,13 +60,11 @@ expect_lingering() {   # Unicode text, TIS-620 bytes as hex
 # Starts x_peer in a mode and waits for its line saying it is ready.
 start_peer() {   # mode, ready line
   "$x_peer" "$1" >"$tmp/peer.log" &
-  peer_pid=$!
+  end_at_exit $!
   for _ in $(seq 100); do grep -q "$2" "$tmp/peer.log" 2>/dev/null && break; sleep 0.05; done
   grep -q "$2" "$tmp/peer.log" || fail "x_peer $1 did not start"
 }
 
-# shellcheck source=../../scripts/lib/xvfb.sh
-. "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 start_display() { start_xvfb "$tmp" || fail "Xvfb did not start"; }
 
 # A fresh home and fresh XDG folders, so that what the program writes shows.
@@ -93,6 +81,7 @@ bus=()
 start_korvo() {
   env "${korvo_env[@]}" "$@" "${bus[@]}" "$korvo" >"$tmp/korvo.log" 2>&1 &
   korvo_pid=$!
+  end_at_exit "$korvo_pid"
   window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Korvo – ' | head -n1) || fail "no main window"
   xdotool windowfocus --sync "$window"
   sleep 0.2
@@ -134,8 +123,9 @@ if [ "$case_name" = atspi ]; then
   # A session bus of the test's own, and on it the accessibility bus with its
   # registry, up before Korvo starts so that Korvo finds it.
   dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$tmp/bus" 5>"$tmp/bus.pid"
-  bus_pid=$(cat "$tmp/bus.pid")
-  export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$tmp/bus")
+  end_at_exit "$(cat "$tmp/bus.pid")"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$tmp/bus")
+  export DBUS_SESSION_BUS_ADDRESS
   timeout 10 /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' || fail "no accessibility bus"
   start_korvo QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
 elif [ "$case_name" = nofont ]; then
@@ -171,8 +161,8 @@ case "$case_name" in
     eval "$(xdotool getwindowgeometry --shell "$window")"
     palette_top=$((Y + menu_height + 52))
     for cell in '0 2' '19 46' '4 46'; do   # column, row top
-      set -- $cell
-      xdotool mousemove $((X + 24 * $1 + 12)) $((palette_top + $2 + 11)) click 1
+      read -r column row <<<"$cell"
+      xdotool mousemove $((X + 24 * column + 12)) $((palette_top + row + 11)) click 1
       sleep 0.1
     done
     expect_line 'abกิ่' '61 62 a1 d4 e8'

@@ -19,15 +19,10 @@ for tool in "$cpack" dpkg-deb dpkg-shlibdeps lintian hardening-check appstreamcl
   fi
 done
 
+# shellcheck source=SCRIPTDIR/../../scripts/lib/xvfb.sh
+. "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 tmp=$(mktemp -d)
-xvfb_pid=
-korvo_pid=
-finish() {
-  [ -n "$korvo_pid" ] && kill "$korvo_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap finish EXIT
+remove_at_exit "$tmp"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -53,7 +48,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 # The Thai fonts and Qt's German texts, and the libraries that the program
 # links, as dpkg-shlibdeps found them.
 depends=$(field Depends)
-names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
+names=$(awk '{ print $1 }' <<<"${depends//[,|]/$'\n'}")
 for package in fonts-thai-tlwg qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
   grep -qxF "$package" <<<"$names" || fail "Depends has no $package: $depends"
 done
@@ -90,13 +85,12 @@ done
 
 # The unpacked program, started on a display of its own with a fresh home,
 # far enough to show its main window with the about box above it.
-# shellcheck source=../../scripts/lib/xvfb.sh
-. "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 start_xvfb "$tmp" || fail "Xvfb did not start"
 mkdir -p "$tmp/home" "$tmp/run"
 chmod 700 "$tmp/run"
 HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" XDG_CONFIG_HOME="$tmp/home/.config" "$program" >"$tmp/korvo.log" 2>&1 &
 korvo_pid=$!
+end_at_exit "$korvo_pid"
 if ! timeout 10 xdotool search --sync --onlyvisible --name '^Korvo – ' >/dev/null; then
   sed 's/^/korvo: /' "$tmp/korvo.log" >&2
   fail "the unpacked program showed no main window"
