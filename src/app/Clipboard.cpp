@@ -69,8 +69,8 @@ bool Clipboard::offersText(QClipboard::Mode mode)
         return false;
     // Every text form that QMimeData::text() reads, and the raw bytes.
     const QStringList formats = data->formats();
-    return formats.contains(QStringLiteral("text/plain")) || formats.contains(QStringLiteral("text/plain;charset=utf-8"))
-           || formats.contains(Tis620Format);
+    return formats.contains(QStringLiteral("text/plain"))
+           || formats.contains(QStringLiteral("text/plain;charset=utf-8")) || formats.contains(Tis620Format);
 }
 
 void Clipboard::copy()

@@ -178,7 +178,7 @@ TEST(UndoHistory, IsBoundedInTheTextItHolds)
         r.paste(std::string(32767, char('a' + i % 26)));
     }
     // Each paste of a full line over a full line holds twice its length.
-    const std::size_t fit = UndoHistory::DefaultTextBytes / (2 * 32767);
+    const std::size_t fit = UndoHistory::DefaultTextBytes / (std::size_t{2} * 32767);
     EXPECT_EQ(r.history.steps(), fit);
     std::size_t undone = 0;
     while (r.history.canUndo()) {
