@@ -51,15 +51,22 @@ ClipboardKeeper::ClipboardKeeper()
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    // A signal that was ignored when Korvo started (SIGHUP under nohup)
+    // stays ignored, as it would for any other program.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
         sigaction(signal, &action, nullptr);
+        caught_.push_back(signal);
+    }
 }
 
 ClipboardKeeper::~ClipboardKeeper()
 {
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    for (const int signal : caught_)
         sigaction(signal, &action, nullptr);
     for (int &end : signalPipe) {
         if (end >= 0)

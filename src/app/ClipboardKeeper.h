@@ -6,15 +6,17 @@
 
 #include <QObject>
 
+#include <vector>
+
 class QSocketNotifier;
 
 namespace korvo {
 
 class ClipboardKeeper final : public QObject {
 public:
-    // Catches SIGTERM, SIGINT and SIGHUP: each ends the event loop, and the
-    // program, through the toolkit, so that its hand-over to a clipboard
-    // manager happens.
+    // Catches SIGTERM, SIGINT and SIGHUP, those of them not ignored at start:
+    // each ends the event loop, and the program, through the toolkit, so that
+    // its hand-over to a clipboard manager happens.
     ClipboardKeeper();
     ~ClipboardKeeper() override;
 
@@ -27,6 +29,7 @@ private:
     static bool clipboardManagerRuns();
 
     QSocketNotifier *signalled_ = nullptr;
+    std::vector<int> caught_;   // the signals handled here
     bool ending_ = false;   // a signal came
 };
 

@@ -60,7 +60,8 @@ expect_lingering() {   # Unicode text, TIS-620 bytes as hex
 # Starts x_peer in a mode and waits for its line saying it is ready.
 start_peer() {   # mode, ready line
   "$x_peer" "$1" >"$tmp/peer.log" &
-  end_at_exit $!
+  peer_pid=$!
+  end_at_exit "$peer_pid"
   for _ in $(seq 100); do grep -q "$2" "$tmp/peer.log" 2>/dev/null && break; sleep 0.05; done
   grep -q "$2" "$tmp/peer.log" || fail "x_peer $1 did not start"
 }
@@ -79,7 +80,12 @@ bus=()
 [ "$case_name" = nothing-written ] && bus=(dbus-run-session --)
 
 start_korvo() {
-  env "${korvo_env[@]}" "$@" "${bus[@]}" "$korvo" >"$tmp/korvo.log" 2>&1 &
+  if [ "$case_name" = nohup ]; then
+    # SIGHUP set aside, as nohup sets it aside; a program inherits that.
+    (trap '' HUP && exec env "${korvo_env[@]}" "$@" "${bus[@]}" "$korvo") >"$tmp/korvo.log" 2>&1 &
+  else
+    env "${korvo_env[@]}" "$@" "${bus[@]}" "$korvo" >"$tmp/korvo.log" 2>&1 &
+  fi
   korvo_pid=$!
   end_at_exit "$korvo_pid"
   window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Korvo – ' | head -n1) || fail "no main window"
@@ -309,6 +315,36 @@ case "$case_name" in
       [ "$got" = abc ] || fail "clipboard after $cut: '$got'"
       [ "$cut" = ctrl+x ] || { keys End BackSpace; }
     done
+    ;;
+  hung-paste)
+    # Paste from an owner that never answers waits once, for the toolkit's
+    # 5 s, and neither the Edit menu nor a second Ctrl+V waits again until
+    # the clipboard changes hands; the keys queued behind them then copy.
+    typed 'ab'
+    start_peer hung-owner owning
+    sleep 0.3
+    start=$(date +%s%N)
+    keys ctrl+v alt+e Escape Escape ctrl+v   # Escape twice: the menu, then the bar
+    typed 'c'
+    keys ctrl+a ctrl+c
+    # The hung owner ends when it loses the clipboard to Korvo's copy.
+    for _ in $(seq 1000); do ended "$peer_pid" && break; sleep 0.02; done
+    took=$((($(date +%s%N) - start) / 1000000))
+    got=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING) || fail "no clipboard after the pastes"
+    echo "with a hung owner: Ctrl+V, the Edit menu, Ctrl+V and a copy in $took ms"
+    [ "$took" -lt 6500 ] || fail "the pastes from a hung owner took $took ms"
+    [ "$got" = abc ] || fail "clipboard after the pastes: '$got'"
+    ;;
+  nohup)
+    # A signal that the shell set aside when Korvo started stays set aside;
+    # the others still end Korvo.
+    kill -HUP "$korvo_pid"
+    sleep 0.5
+    kill -0 "$korvo_pid" 2>/dev/null || fail "SIGHUP ended a Korvo started with it ignored"
+    typed 'ab'
+    expect_line 'ab' '61 62'
+    kill -TERM "$korvo_pid"
+    expect_exit
     ;;
   exit)
     keys ctrl+f
