@@ -1,6 +1,6 @@
-// Start-up: the toolkit, the main window, the about box above it, then the
-// main window shown and the event loop until the program is asked to end;
-// then the copied line is served on while no one else can serve it.
+// Start-up: the toolkit, the main window shown, the about box above it, and
+// the event loop until the program is asked to end; then the copied line is
+// served on while no one else can serve it.
 #include "ClipboardKeeper.h"
 #include "Uabout.h"
 #include "Ukorvo.h"
@@ -47,9 +47,12 @@ int main(int argc, char *argv[])
 
     korvo::ClipboardKeeper keeper;
     korvo::Tfthaitext fthaitext;
+    // The main window first: a Wayland compositor stacks windows in the order
+    // they come up and has no "stays on top", and the box knows its parent
+    // there only if the parent's window exists when the box is shown.
+    fthaitext.showCentred();
     korvo::Tfabout fabout(&fthaitext);
     fthaitext.setAboutBox(&fabout);
-    fthaitext.showCentred();
     const int status = QApplication::exec();
 
     // The windows go at once, before anything waits on the clipboard: a
