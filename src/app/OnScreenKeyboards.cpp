@@ -117,7 +117,7 @@ void OnScreenKeyboards::createLetterStrip(QWidget *parent)
 {
     Panel1 = new QFrame(parent);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, LetterPanelWidth, LetterPanelHeight);
+    Panel1->setGeometry(0, 0, KeyboardWidth, LetterPanelHeight);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
     Panel1->setFont(fonts::letterStrip());
@@ -159,7 +159,7 @@ void OnScreenKeyboards::createPalette(QWidget *parent)
 {
     ToolBar2 = new QWidget(parent);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    ToolBar2->setGeometry(0, LetterPanelHeight, PaletteWidth, PaletteHeight);
+    ToolBar2->setGeometry(0, LetterPanelHeight, KeyboardWidth, PaletteHeight);
     ToolBar2->setCursor(Qt::ArrowCursor);
 
     for (std::size_t i = 0; i < PaletteItems.size(); ++i) {
@@ -175,7 +175,7 @@ void OnScreenKeyboards::createPalette(QWidget *parent)
         }
         item->setObjectName(QLatin1String(entry.name));
         item->setFocusPolicy(Qt::NoFocus);
-        const PaletteRect at = paletteItemRect(i);
+        const CellRect at = paletteItemRect(i);
         item->setGeometry(at.x, at.y, at.width, at.height);
         if (entry.pressable) {
             item->setProperty(CellProperty, glyphs::cellOf(entry.character));
