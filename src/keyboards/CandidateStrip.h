@@ -25,8 +25,6 @@ inline constexpr int LetterLabelHeight = 22;
 // The candidate strip under the labels, and its buttons within it.
 inline constexpr int CandidateStripLeft = 1;
 inline constexpr int CandidateStripTop = 23;
-inline constexpr int CandidateStripWidth = 629;
-inline constexpr int CandidateStripHeight = 28;
 inline constexpr int CandidateButtonTop = 2;
 inline constexpr int CandidateButtonWidth = 21;
 inline constexpr int CandidateButtonHeight = 24;
