@@ -30,7 +30,7 @@ private:
 
     QSocketNotifier *signalled_ = nullptr;
     std::vector<int> caught_;   // the signals handled here
-    bool ending_ = false;   // a signal came
+    bool ending_ = false;       // a signal came
 };
 
 }   // namespace korvo

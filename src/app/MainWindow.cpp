@@ -1,9 +1,9 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
-#include "CandidateStrip.h"
 #include "FontDialog.h"
 #include "Fonts.h"
+#include "KeyboardGeometry.h"
 #include "LineController.h"
 #include "LineEditEvents.h"
 #include "MenuBar.h"
@@ -62,7 +62,6 @@ MainWindow::MainWindow(QWidget *parent)
                                },
                        });
 
-    keyboards_->FormCreate();
     showMode();
     arrangeLayout();
 }
@@ -131,7 +130,7 @@ void MainWindow::arrangeLayout()
     const int paletteHeight = palette->isVisibleTo(this) ? palette->height() : 0;
     palette->move(0, panelHeight);
     edit_->move(0, panelHeight + paletteHeight);
-    client_->setFixedSize(LetterPanelWidth, edit_->height() + panelHeight + paletteHeight);
+    client_->setFixedSize(KeyboardWidth, edit_->height() + panelHeight + paletteHeight);
     edit_->resize(client_->width(), edit_->height());
 }
 

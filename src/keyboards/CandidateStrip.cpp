@@ -1,5 +1,7 @@
 #include "CandidateStrip.h"
 
+#include "GlyphCells.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -14,6 +16,13 @@ int labelXOf(Byte letter)
     return letterLabelX(int(at - StripLetters.begin()));
 }
 
+constexpr bool everyLetterHasACandidate()
+{
+    return std::all_of(StripLetters.begin(), StripLetters.end(),
+                       [](Byte letter) { return candidateCount(phoneticRow(letter)) > 0; });
+}
+static_assert(everyLetterHasACandidate());
+
 }   // namespace
 
 CandidateStrip candidateStrip(Byte letter)
@@ -21,16 +30,8 @@ CandidateStrip candidateStrip(Byte letter)
     CandidateStrip strip;
     const PhoneticRow &row = phoneticRow(letter);
     for (int slot = 0; slot < PhoneticSlots; ++slot)
-        strip.cells[slot] = row[slot] - EmptySlot;
-
-    // A button ends the row when the next one is blank; the last never does.
-    strip.shown = PhoneticSlots;
-    for (int slot = 1; slot < PhoneticSlots; ++slot) {
-        if (strip.cells[slot] == 0) {
-            strip.shown = slot;
-            break;
-        }
-    }
+        strip.cells[slot] = glyphs::cellOf(row[slot]);
+    strip.shown = candidateCount(row);   // at least one, as every letter of the strip has
 
     switch (letter) {
     case 'T':

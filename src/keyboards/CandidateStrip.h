@@ -4,12 +4,12 @@
 #pragma once
 
 #include "KeyTables.h"
+#include "KeyboardGeometry.h"
 
 #include <array>
 
 namespace korvo {
 
-inline constexpr int LetterPanelWidth = 527;
 inline constexpr int LetterPanelHeight = 52;
 
 // The letters of the strip, left to right: A to Z without Q and V.
@@ -23,8 +23,6 @@ inline constexpr int LetterLabelHeight = 22;
 // The candidate strip under the labels, and its buttons within it.
 inline constexpr int CandidateStripLeft = 1;
 inline constexpr int CandidateStripTop = 23;
-inline constexpr int CandidateStripWidth = 629;
-inline constexpr int CandidateStripHeight = 28;
 inline constexpr int CandidateButtonTop = 2;
 inline constexpr int CandidateButtonWidth = 21;
 inline constexpr int CandidateButtonHeight = 24;
@@ -32,13 +30,26 @@ inline constexpr int CandidateButtonHeight = 24;
 // The x position of the letter label at this index of the strip.
 constexpr int letterLabelX(int index) { return 12 + LetterLabelWidth * index; }
 
+// Where the letter label at this index of the strip stands.
+constexpr CellRect letterLabelRect(int index)
+{
+    return {letterLabelX(index), LetterLabelTop, LetterLabelWidth, LetterLabelHeight};
+}
+
 struct CandidateStrip {
     int spacerWidth = 0;                      // the gap before the first button
     int shown = 0;                            // buttons in sight, from the first
     std::array<int, PhoneticSlots> cells{};   // glyph cell of each button; 0 is blank
 
     // The x position of a button within the candidate strip.
-    int buttonX(int slot) const { return spacerWidth + CandidateButtonWidth * slot; }
+    constexpr int buttonX(int slot) const { return spacerWidth + CandidateButtonWidth * slot; }
+
+    // Where the button of a slot stands in the letter panel.
+    constexpr CellRect buttonRect(int slot) const
+    {
+        return {CandidateStripLeft + buttonX(slot), CandidateStripTop + CandidateButtonTop, CandidateButtonWidth,
+                CandidateButtonHeight};
+    }
 };
 
 // What hovering the label of an upper-case letter of the strip shows: the

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ByteNames.h"
+#include "KeyboardGeometry.h"
 
 #include <array>
 #include <cstddef>
@@ -17,19 +18,14 @@ struct PaletteItem {
     bool pressable;     // gaps tr2, tr3 and tr4 type nothing
 };
 
-inline constexpr int PaletteWidth = 527;
 inline constexpr int PaletteHeight = 92;
 inline constexpr int PaletteColumns = 22;
 inline constexpr int PaletteItemWidth = 24;
 inline constexpr int PaletteItemHeight = 22;
 inline constexpr std::array<int, 4> PaletteRowTops{2, 24, 46, 68};
 
-struct PaletteRect {
-    int x, y, width, height;
-};
-
 // Where the item at this index stands in the palette.
-constexpr PaletteRect paletteItemRect(std::size_t index)
+constexpr CellRect paletteItemRect(std::size_t index)
 {
     return {PaletteItemWidth * int(index % PaletteColumns), PaletteRowTops[index / PaletteColumns], PaletteItemWidth,
             PaletteItemHeight};

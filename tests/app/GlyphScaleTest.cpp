@@ -1,36 +1,96 @@
-// The glyph cells on the buttons at the device-pixel ratio of QT_SCALE_FACTOR:
-// scaled by whole pixels, never smoothed.
+// The on-screen keyboards' cells at the device-pixel ratio of QT_SCALE_FACTOR:
+// glyphs scaled by whole pixels, never smoothed, and every cell drawn as the
+// widget it stands for would draw itself, in each state the mouse gives it.
+#include "CandidateStrip.h"
+#include "Fonts.h"
 #include "GlyphCells.h"
+#include "GlyphIcon.h"
 #include "OnScreenKeyboards.h"
 #include "Probe.h"
 
+#include <QLabel>
+#include <QToolButton>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The ratio the test runs at, and the whole factor that fits a 12 x 16 cell
+// into its 12 x 16 room at it.
+qreal ratio() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble(); }
+int factor() { return qMax(1, int(ratio() + 1e-9)); }
+
+// What the window shows of a rectangle of a widget in it, drawn from the
+// window's origin, as on the screen.
+QImage lookOf(QWidget *widget, QRect rect)
+{
+    const QRect inWindow(widget->mapTo(widget->window(), rect.topLeft()), rect.size());
+    return widget->window()->grab(inWindow).toImage().convertToFormat(QImage::Format_RGB32);
+}
+QImage lookOf(QWidget *widget) { return lookOf(widget, widget->rect()); }
+QImage lookOf(const KeyCell &cell) { return lookOf(cell.keyboard, cell.rect()); }
+
+// How something looks as the mouse comes from afar, moves over it, presses
+// it with the left button, leaves it and comes back with the button held,
+// and lets go. The mouse goes to the window, which finds the widget under it,
+// as the window system's mouse would.
+QList<QImage> looksThroughAPress(QWidget *window, QWidget *target, QPoint at, const std::function<QImage()> &look)
+{
+    QWindow *shown = window->windowHandle();
+    const QPoint away(window->width() - 4, window->height() - 4);   // over no keyboard
+    const QPoint on = target->mapTo(window, at);
+    QList<QImage> looks;
+    QTest::mouseMove(shown, away);
+    looks << look();
+    QTest::mouseMove(shown, on);
+    looks << look();
+    QTest::mousePress(shown, Qt::LeftButton, {}, on);
+    looks << look();
+    QTest::mouseMove(shown, away);
+    looks << look();
+    QTest::mouseMove(shown, on);
+    looks << look();
+    QTest::mouseRelease(shown, Qt::LeftButton, {}, on);
+    looks << look();
+    return looks;
+}
+
+const char *const States[] = {"away", "hovered", "pressed", "held off it", "held back on it", "released"};
+
+}   // namespace
 
 class GlyphScaleTest : public QObject {
     Q_OBJECT
+
+    std::unique_ptr<QWidget> window;
+    korvo::OnScreenKeyboards *keyboards = nullptr;
+
 private slots:
+    void init()
+    {
+        window = std::make_unique<QWidget>();
+        keyboards = new korvo::OnScreenKeyboards(window.get(), [](korvo::Byte) {});
+        window->resize(600, 220);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->devicePixelRatioF(), ratio());
+    }
+
+    void cleanup() { window.reset(); }
+
     void cellsStayBlackAndWhite()
     {
-        // The whole factor that fits a 12 x 16 cell into its 12 x 16 room at the ratio.
-        const qreal ratio = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
-        const int factor = qMax(1, int(ratio + 1e-9));
-
-        QWidget parent;
-        korvo::OnScreenKeyboards keyboards(&parent, [](korvo::Byte) {});
-        keyboards.FormCreate();
-        parent.resize(600, 200);
-        parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
-        QCOMPARE(parent.devicePixelRatioF(), ratio);
-
         for (const char *name : {"ko_kai", "mai_ek", "sara_u", "tho_than", "lakkhangyao"}) {
-            QWidget *button = child(&parent, name);
-            const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            const QImage cell = keyboards.images().cell(button->property("ImageIndex").toInt()).toImage();
+            const KeyCell cell = paletteCell(window.get(), name);
+            const QImage shot = lookOf(cell);
+            const korvo::Byte character = korvo::PaletteItems[std::size_t(cell.index)].character;
+            const QImage glyph = keyboards->images().cell(korvo::glyphs::cellOf(character)).toImage();
             int ink = 0;
-            for (int y = 0; y < cell.height(); ++y)
-                for (int x = 0; x < cell.width(); ++x)
-                    ink += qAlpha(cell.pixel(x, y)) > 0;
+            for (int y = 0; y < glyph.height(); ++y)
+                for (int x = 0; x < glyph.width(); ++x)
+                    ink += qAlpha(glyph.pixel(x, y)) > 0;
 
             // Every dark pixel is pure black, and there are as many as the
             // cell's ink scaled by the factor in both directions.
@@ -43,8 +103,64 @@ private slots:
                 }
             }
             QVERIFY2(grey == 0, qPrintable(QStringLiteral("%1: %2 smoothed pixels").arg(name).arg(grey)));
-            QVERIFY2(black == ink * factor * factor,
+            QVERIFY2(black == ink * factor() * factor(),
                      qPrintable(QStringLiteral("%1: %2 black, %3 ink").arg(name).arg(black).arg(ink)));
+        }
+    }
+
+    // A palette button and a candidate look as a QToolButton of their size
+    // with the glyph as its icon, and a letter as a QLabel with a sunken
+    // panel frame: in every state, pixel for pixel.
+    void cellsLookAsTheWidgetsTheyStandFor()
+    {
+        const QPixmap koKai = keyboards->images().cell(korvo::glyphs::cellOf(korvo::KoKai));
+        auto toolButton = [&](QSize size, QPoint at) {
+            auto *button = new QToolButton(window.get());
+            button->setIconSize(QSize(korvo::glyphs::CellWidth, korvo::glyphs::CellHeight));
+            button->setIcon(korvo::glyphIcon(koKai));
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setGeometry(QRect(at, size));
+            button->show();
+            return button;
+        };
+        QWidget *paletteButton = toolButton(QSize(24, 22), QPoint(0, 150));
+        QWidget *candidateButton = toolButton(QSize(21, 24), QPoint(40, 150));
+        auto *label = new QLabel(QStringLiteral("A"), window.get());
+        label->setFont(korvo::fonts::letterStrip());
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(80, 150, 21, 22);
+        label->show();
+
+        const KeyCell g = letterCell(window.get(), 'G');
+        QTest::mouseMove(window->windowHandle(), g.keyboard->mapTo(window.get(), g.centre()));
+        const KeyCell candidateCell = candidate(window.get(), 0);
+        QVERIFY(candidateCell.shown());
+        QCOMPARE(candidateCell.name(), QString::fromUtf8("\u0E01 ko kai"));
+
+        struct Pair {
+            const char *what;
+            QWidget *reference;
+            KeyCell cell;
+            bool button;   // lit under the mouse and sunken while pressed
+        };
+        const Pair pairs[] = {
+            {"palette button", paletteButton, paletteCell(window.get(), "ko_kai"), true},
+            {"candidate", candidateButton, candidateCell, true},
+            {"letter", label, letterCell(window.get(), 'A'), false},
+        };
+        for (const Pair &pair : pairs) {
+            const QList<QImage> wanted = looksThroughAPress(
+                window.get(), pair.reference, pair.reference->rect().center(), [&] { return lookOf(pair.reference); });
+            const QList<QImage> painted = looksThroughAPress(window.get(), pair.cell.keyboard, pair.cell.centre(),
+                                                             [&] { return lookOf(pair.cell); });
+            // The mouse reached the reference: it lit up and went down.
+            if (pair.button)
+                QVERIFY2(wanted[1] != wanted[0] && wanted[2] != wanted[1], pair.what);
+            for (int state = 0; state < wanted.size(); ++state)
+                QVERIFY2(painted[state] == wanted[state],
+                         qPrintable(QStringLiteral("%1, %2").arg(pair.what, States[state])));
         }
     }
 };

@@ -11,9 +11,8 @@
 
 #include <QAccessible>
 #include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -47,43 +46,32 @@ Ink inkOf(const QPixmap &cell)
     return ink;
 }
 
-void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button)
-{
-    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
-    QMouseEvent event(type, at, widget->mapToGlobal(at), button,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-void click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton)
-{
-    sendMouse(widget, QEvent::MouseButtonPress, button);
-    sendMouse(widget, QEvent::MouseButtonRelease, button);
-}
-
 }   // namespace
 
 class KeyboardsTest : public QObject, WindowFixture {
     Q_OBJECT
 
-    QWidget *paletteItem(const char *name) { return child(child(w.get(), "ToolBar2"), name); }
-    QLabel *letter(char c)
+    KeyCell paletteItem(const char *name) const { return paletteCell(w.get(), name); }
+    KeyCell letter(char c) const { return letterCell(w.get(), c); }
+    void hover(char c) const { letter(c).hover(); }
+    // The candidate slots in sight, from the first.
+    QList<int> shownCandidates() const
     {
-        return child<QFrame>(w.get(), "Panel1")->findChild<QLabel *>(QStringLiteral("StaticText") + QLatin1Char(c));
-    }
-    void hover(char c)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), letter(c)->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(letter(c), &move);
-    }
-    QList<QToolButton *> shownCandidates()
-    {
-        QList<QToolButton *> shown;
+        QList<int> shown;
         for (int slot = 0; slot < korvo::PhoneticSlots; ++slot)
-            if (candidate(w.get(), slot)->isVisibleTo(child(w.get(), "ToolBar1")))
-                shown << candidate(w.get(), slot);
+            if (candidate(w.get(), slot).shown())
+                shown << slot;
         return shown;
+    }
+    // The tooltip that the pointer resting on a cell brings up, if any.
+    static QString tipAt(const KeyCell &cell)
+    {
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+            return QStringLiteral("(the tip before stayed)");
+        QHelpEvent help(QEvent::ToolTip, cell.centre(), cell.keyboard->mapToGlobal(cell.centre()));
+        QCoreApplication::sendEvent(cell.keyboard, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
     void phonetic()
     {
@@ -101,7 +89,6 @@ private slots:
         using namespace korvo::glyphs;
         QWidget parent;
         korvo::OnScreenKeyboards keyboards(&parent, [](korvo::Byte) {});
-        keyboards.FormCreate();
         QCOMPARE(keyboards.images().count(), Cells);
         for (int n = 0; n < Cells; ++n) {
             const korvo::Byte code = characterOf(n);
@@ -125,26 +112,43 @@ private slots:
 
     void paletteHasFourFixedRowsOfTwentyTwo()
     {
-        const QList<QWidget *> items = child(w.get(), "ToolBar2")->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-        QCOMPARE(items.size(), 88);
-        QCOMPARE(child(w.get(), "ToolBar2")->height(), 92);
-        QCOMPARE(paletteItem("ko_kai")->geometry(), QRect(0, 2, 24, 22));
-        QCOMPARE(paletteItem("tho_thung")->geometry(), QRect(21 * 24, 2, 24, 22));
-        QCOMPARE(paletteItem("maitaikhu")->geometry(), QRect(21 * 24, 68, 24, 22));
-        // The cell number, not the place, decides the character.
-        QCOMPARE(paletteItem("lo_ling")->y(), 24);
-        QCOMPARE(paletteItem("lo_ling")->property("ImageIndex").toInt(), 37);
-        QCOMPARE(paletteItem("ru")->y(), 46);
-        QCOMPARE(paletteItem("ru")->property("ImageIndex").toInt(), 36);
-        QCOMPARE(paletteItem("lu")->property("ImageIndex").toInt(), 38);
-        QCOMPARE(paletteItem("karan")->toolTip(), QStringLiteral("karan (thanthakhat)"));
-        QCOMPARE(paletteItem("sun")->toolTip(), QStringLiteral("0 sun"));
+        QWidget *palette = child(w.get(), "ToolBar2");
+        QCOMPARE(QAccessible::queryAccessibleInterface(palette)->childCount(), 88);
+        QCOMPARE(palette->height(), 92);
+        QCOMPARE(paletteItem("ko_kai").rect(), QRect(0, 2, 24, 22));
+        QCOMPARE(paletteItem("tho_thung").rect(), QRect(21 * 24, 2, 24, 22));
+        QCOMPARE(paletteItem("maitaikhu").rect(), QRect(21 * 24, 68, 24, 22));
+        // The character, not the place, decides what a cell shows and types.
+        QCOMPARE(paletteItem("lo_ling").rect().y(), 24);
+        QCOMPARE(paletteItem("lo_ling").name(), QString::fromUtf8("\u0E25 lo ling"));
+        QCOMPARE(paletteItem("ru").rect().y(), 46);
+        QCOMPARE(paletteItem("ru").name(), QString::fromUtf8("\u0E24 ru"));
+        QCOMPARE(paletteItem("lu").name(), QString::fromUtf8("\u0E26 lu"));
         for (const char *gap : {"tr1", "baht", "tr2", "tr3", "tr4"}) {
-            QVERIFY(!qobject_cast<QToolButton *>(paletteItem(gap)));
-            QVERIFY(paletteItem(gap)->toolTip().isEmpty());
+            QVERIFY2(!paletteItem(gap).isButton(), gap);
+            QVERIFY2(paletteItem(gap).face()->text(QAccessible::Description).isEmpty(), gap);
         }
-        for (QWidget *each : items)
-            QCOMPARE(each->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(palette->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(child(w.get(), "Panel1")->focusPolicy(), Qt::NoFocus);
+    }
+
+    // The pointer resting on a palette button brings up its hint, which goes
+    // when the pointer moves on to another cell; gaps, letters and
+    // candidates have none.
+    void tooltipsGiveTheHintOfTheCellUnderThePointer()
+    {
+        QCOMPARE(tipAt(paletteItem("ko_kai")), QStringLiteral("ko kai"));
+        QCOMPARE(tipAt(paletteItem("karan")), QStringLiteral("karan (thanthakhat)"));
+        QCOMPARE(tipAt(paletteItem("sun")), QStringLiteral("0 sun"));
+        QCOMPARE(paletteItem("sun").face()->text(QAccessible::Description), QStringLiteral("0 sun"));
+        paletteItem("ha").hover();
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        for (const char *gap : {"tr1", "baht", "tr4"})
+            QVERIFY2(tipAt(paletteItem(gap)).isEmpty(), gap);
+        QVERIFY(tipAt(letter('G')).isEmpty());
+        hover('g');
+        QVERIFY(tipAt(candidate(w.get(), 0)).isEmpty());
     }
 
     void pressesTypeInEveryModeWithAnyButton()
@@ -155,9 +159,9 @@ private slots:
             if (mode == 2)
                 phonetic();
             line->clear();
-            click(paletteItem("ko_kai"));
-            click(paletteItem("mai_ek"), Qt::RightButton);
-            click(paletteItem("sara_i"), Qt::MiddleButton);
+            paletteItem("ko_kai").click();
+            paletteItem("mai_ek").click(Qt::RightButton);
+            paletteItem("sara_i").click(Qt::MiddleButton);
             QCOMPARE(bytesOf(line), str(KoKai, SaraI, MaiEk));
             QCOMPARE(QApplication::focusWidget(), line);
         }
@@ -165,18 +169,18 @@ private slots:
 
     void doubleClickTypesTwiceAndGapsFollowTheirCells()
     {
-        QWidget *ko = paletteItem("ko_kai");
-        sendMouse(ko, QEvent::MouseButtonPress, Qt::LeftButton);
-        sendMouse(ko, QEvent::MouseButtonRelease, Qt::LeftButton);
-        sendMouse(ko, QEvent::MouseButtonDblClick, Qt::LeftButton);
-        sendMouse(ko, QEvent::MouseButtonRelease, Qt::LeftButton);
+        const KeyCell ko = paletteItem("ko_kai");
+        ko.send(QEvent::MouseButtonPress, Qt::LeftButton);
+        ko.send(QEvent::MouseButtonRelease, Qt::LeftButton);
+        ko.send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        ko.send(QEvent::MouseButtonRelease, Qt::LeftButton);
         QCOMPARE(bytesOf(line), str(KoKai, KoKai));
 
-        click(paletteItem("tr1"));   // nikhahit, composed with ko kai
-        click(paletteItem("baht"));
-        click(paletteItem("tr2"));
-        click(paletteItem("tr3"));
-        click(paletteItem("tr4"));
+        paletteItem("tr1").click();   // nikhahit, composed with ko kai
+        paletteItem("baht").click();
+        paletteItem("tr2").click();
+        paletteItem("tr3").click();
+        paletteItem("tr4").click();
         QCOMPARE(bytesOf(line), str(KoKai, KoKai, Nikhahit));
     }
 
@@ -184,73 +188,97 @@ private slots:
     {
         phonetic();
         QTest::keyClick(line, Qt::Key_K);
-        click(paletteItem("mai_tho"));
+        paletteItem("mai_tho").click();
         QCOMPARE(bytesOf(line), str(KhoKhwai));
         QCOMPARE(session().pendingLetter(), 0);
         QTest::keyClick(line, Qt::Key_N);
-        click(paletteItem("baht"));   // 0xA0 commits too, and inserts nothing
+        paletteItem("baht").click();   // 0xA0 commits too, and inserts nothing
         QCOMPARE(bytesOf(line), str(KhoKhwai, NoNu));
     }
 
     void hoverShowsTheLettersCandidatesUnderIt()
     {
+        QWidget *panel = child(w.get(), "Panel1");
+        QCOMPARE(QAccessible::queryAccessibleInterface(panel)->childCount(), 24 + 8);
+        for (std::size_t i = 0; i < StripLetters.size(); ++i) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(panel)->child(int(i));
+            QCOMPARE(face->role(), QAccessible::StaticText);
+            QCOMPARE(face->text(QAccessible::Name), QString(QLatin1Char(char(StripLetters[i]))));   // no Q, no V
+        }
         QVERIFY(shownCandidates().isEmpty());
 
         hover('t');
         QCOMPARE(shownCandidates().size(), 8);
-        QCOMPARE(child(w.get(), "ToolBar1")->x() + candidate(w.get(), 0)->x(), 349);
+        QCOMPARE(candidate(w.get(), 0).rect(), QRect(349, 25, 21, 24));
         hover('x');
         QCOMPARE(shownCandidates().size(), 6);
-        QCOMPARE(child(w.get(), "ToolBar1")->x() + candidate(w.get(), 0)->x(), 391);
+        QCOMPARE(candidate(w.get(), 0).rect().x(), 391);
         hover('z');
-        QCOMPARE(child(w.get(), "ToolBar1")->x() + candidate(w.get(), 0)->x(), 391);
+        QCOMPARE(candidate(w.get(), 0).rect().x(), 391);
 
         hover('b');
-        QCOMPARE(shownCandidates(), QList<QToolButton *>{candidate(w.get(), 0)});
-        QCOMPARE(candidate(w.get(), 0)->property("ImageIndex").toInt(), korvo::BoBaimai - korvo::EmptySlot);
-        QCOMPARE(child(w.get(), "ToolBar1")->x() + candidate(w.get(), 0)->x(), letter('b')->x() + 1);
+        QCOMPARE(shownCandidates(), QList<int>{0});
+        QCOMPARE(candidate(w.get(), 0).name(), QString::fromUtf8("\u0E1A bo baimai"));
+        QCOMPARE(candidate(w.get(), 0).rect().x(), letter('b').rect().x() + 1);
 
         hover('a');
         QCOMPARE(shownCandidates().size(), 6);
         hover('g');
-        QCOMPARE(shownCandidates(), QList<QToolButton *>{candidate(w.get(), 0)});
-        QCOMPARE(candidate(w.get(), 0)->property("ImageIndex").toInt(), korvo::KoKai - korvo::EmptySlot);
-        QVERIFY(!child<QFrame>(w.get(), "Panel1")->findChild<QLabel *>(QStringLiteral("StaticTextq")));
-        QVERIFY(!child<QFrame>(w.get(), "Panel1")->findChild<QLabel *>(QStringLiteral("StaticTextv")));
+        QCOMPARE(shownCandidates(), QList<int>{0});
+        QCOMPARE(candidate(w.get(), 0).name(), QString::fromUtf8("\u0E01 ko kai"));
+
+        // Moving on to the candidates, or off the panel, leaves them in sight.
+        candidate(w.get(), 0).hover();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(panel, &leave);
+        QCOMPARE(shownCandidates(), QList<int>{0});
     }
 
     // Over assistive technology each button is named by its character and
-    // its Press action types it once, as a mouse press does; gaps are no buttons.
+    // its Press action types it once, as a mouse press does; gaps are no
+    // buttons, and a keyboard out of sight types nothing.
     void buttonsAreNamedAndPressableByAssistiveTechnology()
     {
-        auto press = [](QWidget *button) {
-            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+        auto press = [](const KeyCell &cell) {
+            QAccessibleInterface *face = cell.face();
             QVERIFY(face && face->actionInterface());
             QCOMPARE(face->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
             face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         };
-        auto nameOf = [](QWidget *widget) {
-            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-            return face->role() == QAccessible::Button ? face->text(QAccessible::Name) : QString();
-        };
 
-        QCOMPARE(nameOf(paletteItem("ko_kai")), QString::fromUtf8("\u0E01 ko kai"));
-        QCOMPARE(nameOf(paletteItem("karan")), QString::fromUtf8("\u0E4C karan (thanthakhat)"));
-        for (const char *gap : {"tr1", "baht", "tr2"})
-            QVERIFY2(nameOf(paletteItem(gap)).isEmpty(), gap);
+        QCOMPARE(paletteItem("ko_kai").name(), QString::fromUtf8("\u0E01 ko kai"));
+        QCOMPARE(paletteItem("karan").name(), QString::fromUtf8("\u0E4C karan (thanthakhat)"));
+        for (const char *gap : {"tr1", "baht", "tr2"}) {
+            QVERIFY2(paletteItem(gap).name().isEmpty(), gap);
+            QVERIFY2(!paletteItem(gap).face()->actionInterface(), gap);
+        }
+        QVERIFY(!letter('K').face()->actionInterface());
 
         press(paletteItem("ko_kai"));
         press(paletteItem("mai_ek"));
         QCOMPARE(bytesOf(line), str(KoKai, MaiEk));
 
         hover('k');
-        QCOMPARE(nameOf(candidate(w.get(), 1)), QString::fromUtf8("\u0E02 kho khai"));
+        QCOMPARE(candidate(w.get(), 1).name(), QString::fromUtf8("\u0E02 kho khai"));
         hover('g');
-        QCOMPARE(nameOf(candidate(w.get(), 0)), QString::fromUtf8("\u0E01 ko kai"));
+        QCOMPARE(candidate(w.get(), 0).name(), QString::fromUtf8("\u0E01 ko kai"));
         press(candidate(w.get(), 0));
         QCOMPARE(bytesOf(line), str(KoKai, MaiEk, KoKai));
         press(candidate(w.get(), 1));   // hidden: not in sight, types nothing
         QCOMPARE(bytesOf(line), str(KoKai, MaiEk, KoKai));
+
+        QTest::keyClick(line, Qt::Key_F4);   // the palette goes out of sight
+        QVERIFY(paletteItem("ko_kai").face()->state().invisible);
+        press(paletteItem("ko_kai"));
+        QCOMPARE(bytesOf(line), str(KoKai, MaiEk, KoKai));
+
+        // Each cell finds its way back to its keyboard and is found at its place.
+        QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(child(w.get(), "Panel1"));
+        const KeyCell ko = candidate(w.get(), 0);
+        QCOMPARE(ko.face()->parent(), panel);
+        QCOMPARE(panel->indexOfChild(ko.face()), ko.index);
+        const QPoint onScreen = ko.face()->rect().center();
+        QCOMPARE(panel->childAt(onScreen.x(), onScreen.y()), ko.face());
     }
 
     void hoverLeavesThePhoneticStateAndCandidatesType()
@@ -260,9 +288,9 @@ private slots:
         hover('s');
         QCOMPARE(session().pendingLetter(), 'K');
         QCOMPARE(session().candidateIndex(), 1);
-        click(candidate(w.get(), 1));   // commits the pending kho khwai, not so sala
+        candidate(w.get(), 1).click();   // commits the pending kho khwai, not so sala
         QCOMPARE(bytesOf(line), str(KhoKhwai));
-        click(candidate(w.get(), 1));
+        candidate(w.get(), 1).click();
         QCOMPARE(bytesOf(line), str(KhoKhwai, SoSala));
     }
 

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QToolButton>
 #include <QtTest>
 
 class SessionTest : public QObject {
@@ -39,10 +38,13 @@ private slots:
 
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(line, Qt::Key_F4);
-        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(child(window, "StaticTextt"), &move);
-        QTest::mouseClick(candidate(window, 2), Qt::LeftButton);
-        QTest::mouseClick(child(window, "mai_ek"), Qt::LeftButton);
+        letterCell(window, 'T').hover();
+        const KeyCell tho = candidate(window, 2);
+        QTest::mouseClick(tho.keyboard, Qt::LeftButton, {}, tho.centre());
+        const KeyCell maiEk = paletteCell(window, "mai_ek");
+        QTest::mouseClick(maiEk.keyboard, Qt::LeftButton, {}, maiEk.centre());
+        QTest::mouseMove(maiEk.keyboard, paletteCell(window, "ko_kai").centre());
+        QVERIFY(maiEk.face()->actionInterface());
 
         QTimer::singleShot(0, [] {
             QTRY_VERIFY(QApplication::activeModalWidget());

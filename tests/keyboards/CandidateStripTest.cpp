@@ -1,4 +1,5 @@
 #include "CandidateStrip.h"
+#include "GlyphCells.h"
 
 #include <gtest/gtest.h>
 
@@ -30,20 +31,21 @@ TEST(CandidateStrip, EveryLetterShowsItsFilledSlotsUnderItsLabel)
         const CandidateStrip strip = candidateStrip(Byte(r.letter));
         EXPECT_EQ(strip.spacerWidth, r.spacer);
         EXPECT_EQ(strip.shown, r.candidates);
-        EXPECT_EQ(CandidateStripLeft + strip.buttonX(0), r.firstAt);
-        EXPECT_EQ(CandidateStripLeft + strip.buttonX(strip.shown), r.rowEnd);
-        EXPECT_LE(CandidateStripLeft + strip.buttonX(strip.shown), LetterPanelWidth);
+        EXPECT_EQ(letterLabelRect(int(i)), (CellRect{r.labelX, 1, 21, 22}));
+        EXPECT_EQ(strip.buttonRect(0), (CellRect{r.firstAt, 25, 21, 24}));
+        EXPECT_EQ(strip.buttonRect(strip.shown - 1).right(), r.rowEnd);
+        EXPECT_LE(strip.buttonRect(strip.shown - 1).right(), KeyboardWidth);
     }
 }
 
 TEST(CandidateStrip, ButtonsCarryTheCellsOfTheRowBlankBeyondIt)
 {
     const CandidateStrip b = candidateStrip('B');
-    EXPECT_EQ(b.cells[0], BoBaimai - EmptySlot);
+    EXPECT_EQ(b.cells[0], glyphs::cellOf(BoBaimai));
     for (int slot = 1; slot < PhoneticSlots; ++slot)
         EXPECT_EQ(b.cells[slot], 0);
     const CandidateStrip t = candidateStrip('T');
-    EXPECT_EQ(t.cells[7], ThoNangmontho - EmptySlot);
+    EXPECT_EQ(t.cells[7], glyphs::cellOf(ThoNangmontho));
 }
 
 }   // namespace

@@ -43,13 +43,13 @@ TEST(Palette, ItemsStandInFourRowsOfTwentyTwo)
     for (const Place &p : places) {
         SCOPED_TRACE(p.name);
         EXPECT_STREQ(PaletteItems[p.index].name, p.name);
-        const PaletteRect at = paletteItemRect(p.index);
+        const CellRect at = paletteItemRect(p.index);
         EXPECT_EQ(at.x, p.x);
         EXPECT_EQ(at.y, p.y);
         EXPECT_EQ(at.width, 24);
         EXPECT_EQ(at.height, 22);
     }
-    const PaletteRect last = paletteItemRect(PaletteItems.size() - 1);
+    const CellRect last = paletteItemRect(PaletteItems.size() - 1);
     EXPECT_LE(last.y + last.height, PaletteHeight);
 }
 
