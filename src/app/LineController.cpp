@@ -3,8 +3,10 @@
 #include "Tis620.h"
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace korvo {
 
@@ -26,8 +28,11 @@ void LineController::typeKey(QKeyEvent *event, Byte character)
     edit([&] { apply(session_.press(line_, character), event); });
 }
 
+// A press is an explicit choice of a character: a letter pending is taken
+// first, and the pressed character typed after it.
 void LineController::pressOnScreen(Byte character)
 {
+    endPreview();
     edit([&] { session_.press(line_, character); });
 }
 
@@ -58,13 +63,55 @@ void LineController::apply(const KeyOutcome &outcome, QKeyEvent *original)
     forward(&typed);
 }
 
-void LineController::editByLineEdit(QEvent *event)
+namespace {
+
+// A modifier pressed alone, which edits nothing and moves nothing.
+bool isModifier(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}   // namespace
+
+void LineController::editKey(QKeyEvent *event)
+{
+    if (!isModifier(event->key()))
+        endPreview();
+    edit([&] { forward(event); });
+}
+
+void LineController::showPreedit(QInputMethodEvent *event)
 {
     edit([&] { forward(event); });
 }
 
+// What ends a preview but the next phonetic key is one step of its own: the
+// candidate written in its place.
+void LineController::endPreview()
+{
+    if (session_.showsPreview())
+        edit([this] { session_.endPreview(line_); });
+}
+
 void LineController::removeRange(int from, int length)
 {
+    endPreview();
     edit([&] {
         line_.setSelStart(from);
         line_.setSelLength(length);
@@ -97,11 +144,14 @@ void LineController::cut()
 
 void LineController::paste()
 {
+    endPreview();
     edit([this] { clipboard_.paste(); });
 }
 
 bool LineController::middleClick(const QMouseEvent &event)
 {
+    if (event.button() == Qt::MiddleButton)
+        endPreview();
     bool pasted = false;
     edit([&] { pasted = clipboard_.middleClick(event); });
     return pasted;
@@ -135,18 +185,21 @@ bool LineController::redo()
 
 void LineController::toggleThaiInput()
 {
+    endPreview();
     session_.toggleThaiInput();
     emit modeChanged();
 }
 
 void LineController::chooseKeyMap()
 {
+    endPreview();
     session_.chooseKeyMap();
     emit modeChanged();
 }
 
 void LineController::choosePhonetic()
 {
+    endPreview();
     session_.choosePhonetic();
     emit modeChanged();
 }

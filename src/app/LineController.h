@@ -18,6 +18,7 @@
 #include <string_view>
 
 class QEvent;
+class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
 class QMouseEvent;
@@ -41,12 +42,15 @@ public:
     // The text that an input method commits, as one step: each character
     // through the session, what is handed back typed as itself.
     void typeCharacters(std::string_view characters);
-    // Lets the line edit handle an event of its own (an editing key such as
-    // an arrow, Home or Delete; an input method's preedit text).
-    void editByLineEdit(QEvent *event);
-    // Removes a range before the caret-relative position, as an input method
-    // does before it commits its text.
+    // An editing key of the line edit's own (an arrow, Home, Delete...).
+    void editKey(QKeyEvent *event);
+    // An input method's preedit text, which the line edit shows.
+    void showPreedit(QInputMethodEvent *event);
+    // Removes a range, as an input method does before it commits its text.
     void removeRange(int from, int length);
+    // Ends a phonetic preview, its candidate written as taken, for a reason
+    // the line edit's events tell: a click in the line, the focus gone.
+    void endPreview();
 
     // Cut, Copy and Delete act on the selection; Paste on what the clipboard
     // offered at its last change.

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -54,8 +55,22 @@ bool LineEditEvents::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ContextMenu:
         contextMenu(static_cast<QContextMenuEvent *>(event));
         return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A click that moves the caret takes the letter pending first, so
+        // that the caret lands where the user clicked in the written text.
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            controller_.endPreview();
+        return false;
     case QEvent::MouseButtonRelease:
         return controller_.middleClick(*static_cast<QMouseEvent *>(event));
+    case QEvent::FocusOut:
+        // A menu or the menu bar taking the keys is no leaving: Copy from
+        // the Edit menu still copies the candidate shown.
+        if (const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
+            controller_.endPreview();
+        return false;
     case QEvent::FontChange:
         fitHeight();
         return false;
@@ -103,7 +118,7 @@ bool LineEditEvents::keyPress(QKeyEvent *event)
         // keys go to the line edit.
         if (!event->text().isEmpty() && event->key() != Qt::Key_Delete)
             return true;
-        controller_.editByLineEdit(event);
+        controller_.editKey(event);
         return true;
     }
     controller_.typeKey(event, *character);
@@ -126,7 +141,7 @@ bool LineEditEvents::inputMethod(QInputMethodEvent *event)
             characters += char(*character);
     controller_.typeCharacters(characters);
     QInputMethodEvent preedit(event->preeditString(), event->attributes());
-    controller_.editByLineEdit(&preedit);
+    controller_.showPreedit(&preedit);
     return true;
 }
 

@@ -33,6 +33,13 @@ public:
     void restart();
     // Abandons the letter pending, as after an undo; the mode is kept.
     void forgetLetter() { phonetic_.reset(); }
+    // Ends the preview shown, for any reason but the next phonetic key (a
+    // change of mode, a caret moved, a paste, a press on an on-screen
+    // keyboard, the focus gone): its candidate is written in its place, as
+    // if the letter had been taken, and nothing is pending. A preview that is
+    // no longer whole in the line is only forgotten. The line never keeps a
+    // preview's hyphens that the user did not type.
+    void endPreview(EditLine &line);
 
     // Runs one character through the pipeline; see keystrokePipeline.
     Byte type(EditLine &line, Byte key);
@@ -45,6 +52,9 @@ public:
     std::string committedText(const EditLine &line, int from, int length) const;
 
 private:
+    // The candidate that the preview shows.
+    Byte shownCandidate() const { return phoneticRow(phonetic_.pendingLetter)[phonetic_.candidateIndex - 1]; }
+
     InputMode mode_;
     PhoneticState phonetic_;
     int previewAt_ = 0;   // where the preview shown starts in the line

@@ -115,6 +115,8 @@ bool PhoneticState::wellFormed() const
            && candidateIndex <= PhoneticSlots && phoneticRow(pendingLetter)[candidateIndex - 1] != EmptySlot;
 }
 
+void writeCandidate(EditLine &line, Byte candidate) { writeThai(line, candidate, true); }
+
 std::string previewOf(Byte candidate)
 {
     return {char(Hyphen), char(Hyphen), char(candidate), char(Hyphen), char(Hyphen)};

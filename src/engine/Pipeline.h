@@ -40,6 +40,11 @@ Byte keyMapStep(Byte key);
 // returned: the line is written once per key.
 Byte phoneticStep(EditLine &line, PhoneticState &phonetic, Byte key);
 
+// Writes a phonetic candidate as taken in place of the selection (its
+// preview): a mark into the cluster before it, any other character over it.
+// Where it cannot be written the selection is deleted all the same.
+void writeCandidate(EditLine &line, Byte candidate);
+
 // How a candidate shows while its letter is pending: between two pairs of
 // hyphens, selected.
 std::string previewOf(Byte candidate);

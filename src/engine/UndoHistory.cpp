@@ -35,10 +35,6 @@ void UndoHistory::edited(const LineState &before, const LineState &after, bool s
             beforePreview_ = before;
         return;
     }
-    // What leaves the text as it is (a caret moved, a click) keeps a preview
-    // that a change of mode left in the line out of the history too.
-    if (before.text == after.text)
-        return;
     const LineState &from = beforePreview_ ? *beforePreview_ : before;
     if (from.text != after.text) {
         for (auto undone = steps_.begin() + std::ptrdiff_t(done_); undone != steps_.end(); ++undone)

@@ -184,16 +184,20 @@ private slots:
         QCOMPARE(bytesOf(line), str(KoKai, KoKai, Nikhahit));
     }
 
-    void pressWhileALetterIsPendingCommitsItsCandidate()
+    // A press is an explicit choice: the letter pending is taken first, then
+    // the pressed character typed (a mark composed onto it).
+    void pressWhileALetterIsPendingTakesItThenTypes()
     {
         phonetic();
         QTest::keyClick(line, Qt::Key_K);
         paletteItem("mai_tho").click();
-        QCOMPARE(bytesOf(line), str(KhoKhwai));
+        QCOMPARE(bytesOf(line), str(KhoKhwai, MaiTho));
         QCOMPARE(session().pendingLetter(), 0);
         QTest::keyClick(line, Qt::Key_N);
-        paletteItem("baht").click();   // 0xA0 commits too, and inserts nothing
-        QCOMPARE(bytesOf(line), str(KhoKhwai, NoNu));
+        paletteItem("baht").click();   // 0xA0 takes the letter too, and inserts nothing
+        QCOMPARE(bytesOf(line), str(KhoKhwai, MaiTho, NoNu));
+        ctrl(Qt::Key_Z);   // the press and the letter it took are steps of their own
+        QCOMPARE(bytesOf(line), str(KhoKhwai, MaiTho));
     }
 
     void hoverShowsTheLettersCandidatesUnderIt()
@@ -288,10 +292,10 @@ private slots:
         hover('s');
         QCOMPARE(session().pendingLetter(), 'K');
         QCOMPARE(session().candidateIndex(), 1);
-        candidate(w.get(), 1).click();   // commits the pending kho khwai, not so sala
-        QCOMPARE(bytesOf(line), str(KhoKhwai));
-        candidate(w.get(), 1).click();
+        candidate(w.get(), 1).click();   // takes the pending kho khwai, then types so sala
         QCOMPARE(bytesOf(line), str(KhoKhwai, SoSala));
+        candidate(w.get(), 1).click();
+        QCOMPARE(bytesOf(line), str(KhoKhwai, SoSala, SoSala));
     }
 
     void f4StepsThroughFourStates()

@@ -33,6 +33,12 @@ protected:
         w.reset();
     }
 
+    // Ctrl with a letter, with the control character as its text, as X11 sends it.
+    void ctrl(Qt::Key key) const
+    {
+        QTest::sendKeyEvent(QTest::Click, line, key, QString(QChar(key - Qt::Key_A + 1)), Qt::ControlModifier);
+    }
+
     korvo::LineController &controller() const { return *child<korvo::LineController>(w.get(), "lineController"); }
     const korvo::InputSession &session() const { return controller().session(); }
 };

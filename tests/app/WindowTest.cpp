@@ -71,12 +71,6 @@ template <typename F> void whenModal(F f)
 class WindowTest : public QObject, WindowFixture {
     Q_OBJECT
 
-    // Ctrl with a letter, with the control character as its text, as X11 sends it.
-    void ctrl(Qt::Key key)
-    {
-        QTest::sendKeyEvent(QTest::Click, line, key, QString(QChar(key - Qt::Key_A + 1)), Qt::ControlModifier);
-    }
-
     // Every path that copies, and the two that cut.
     std::vector<std::pair<const char *, std::function<void()>>> copyPaths()
     {
@@ -160,8 +154,9 @@ class WindowTest : public QObject, WindowFixture {
               {keys("d"), str("a", KoKai), 2, 0},
               {phonetic, str("a", KoKai), 2, 0},
               {keys("k"), str("a", KoKai, preview(KhoKhwai)), 2, 5},
-              {keyMap, str("a", KoKai, preview(KhoKhwai)), 2, 5},
-              {keys("3"), str("a", KoKai, "-"), 3, 0},
+              {keyMap, str("a", KoKai, KhoKhwai), 3, 0},
+              {keys("3"), str("a", KoKai, KhoKhwai, "-"), 4, 0},
+              {undo, str("a", KoKai, KhoKhwai), 3, 0},
               {undo, str("a", KoKai), 2, 0},
               {undo, "a", 1, 0}}},
             {"Backspace and Delete, with the selection restored",
@@ -180,6 +175,27 @@ class WindowTest : public QObject, WindowFixture {
                 step.undoes = step.act.target_type() == typeid(undo) || step.act.target_type() == typeid(redo)
                               || step.act.target_type() == typeid(redoShiftZ);
         return sessions;
+    }
+
+    // How a preview stops being one, but for the next phonetic key.
+    std::vector<std::pair<const char *, std::function<void()>>> previewEndings()
+    {
+        return {
+            {"F2", [this] { QTest::keyClick(line, Qt::Key_F2); }},
+            {"the key map", [this] { item(w.get(), "Thaikeyboard")->trigger(); }},
+            {"phonetic input again", [this] { item(w.get(), "StandardKbd")->trigger(); }},
+            {"Home", [this] { QTest::keyClick(line, Qt::Key_Home); }},
+            {"Shift+Left", [this] { QTest::keyClick(line, Qt::Key_Left, Qt::ShiftModifier); }},
+            {"a click in the line",
+             [this] { QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(line->width() - 5, 10)); }},
+            {"the focus gone", [this] { line->clearFocus(); }},
+            {"a paste",
+             [this] {
+                 QGuiApplication::clipboard()->setText(QStringLiteral("z"));
+                 ctrl(Qt::Key_V);
+             }},
+            {"a press on the palette", [this] { paletteCell(w.get(), "sara_aa").click(); }},
+        };
     }
 
 private slots:
@@ -506,21 +522,44 @@ private slots:
         QCOMPARE(session().pendingLetter(), 0);
     }
 
-    void modeChangesKeepThePreviewAndClearThePhoneticState()
+    // Whatever ends a preview but the next phonetic key writes its candidate
+    // in its place, as the letter taken: never the hyphens, and one step of
+    // the history. A paste or a press then adds what it adds.
+    void aPreviewEndsAsItsCandidate_data()
     {
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<QString>("after");
+        const QString kho = thai(str(KhoKhwai));
+        const QStringList afters = {kho, kho, kho, kho, kho, kho, kho, kho + "z", kho + thai(str(SaraAa))};
+        int n = 0;
+        for (const auto &[what, end] : previewEndings()) {
+            QTest::newRow(what) << n << afters.value(n);
+            ++n;
+        }
+    }
+
+    void aPreviewEndsAsItsCandidate()
+    {
+        QFETCH(int, ending);
+        QFETCH(QString, after);
+        press(line, "x");
         item(w.get(), "StandardKbd")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClick(line, Qt::Key_K);
-        QTest::keyClick(line, Qt::Key_F2);
-        QCOMPARE(bytesOf(line), str("--", KhoKhwai, "--"));
-        QCOMPARE(line->selectionLength(), 5);
+        QCOMPARE(bytesOf(line), str("x", preview(KhoKhwai)));
+        const auto endings = previewEndings();
+        endings[std::size_t(ending)].second();
+        QCOMPARE(line->text(), "x" + after);
         QCOMPARE(session().pendingLetter(), 0);
-        QCOMPARE(session().candidateIndex(), 0);
-        QTest::keyClick(line, Qt::Key_F2);
-        QTest::keyClick(line, Qt::Key_Space);   // deletes the old preview, commits nothing
-        QCOMPARE(bytesOf(line), " ");
+        line->setFocus();
+        // The paste and the press are steps of their own after the candidate's.
+        if (after.size() > 1) {
+            ctrl(Qt::Key_Z);
+            QCOMPARE(line->text(), "x" + after.left(1));
+        }
+        ctrl(Qt::Key_Z);
+        QCOMPARE(line->text(), QStringLiteral("x"));
     }
-
     void undoAndRedoStepThroughWholeEdits_data()
     {
         QTest::addColumn<int>("session");
@@ -574,22 +613,20 @@ private slots:
         QCOMPARE(bytesOf(line), "ab");
     }
 
-    // A preview left in the line by a change of mode, then replaced by a key
-    // that the line edit handles itself, is not brought back by an undo.
+    // A preview ended by a change of mode, then a key that the line edit
+    // handles itself: no undo brings back the preview.
     void undoNeverBringsBackAPreview_data()
     {
         QTest::addColumn<QString>("leave");   // how phonetic input is left
         QTest::addColumn<QString>("key");     // handed back to the line edit
         QTest::addColumn<QString>("after");
         QTest::newRow("F2, then a Latin letter") << "F2"
-                                                 << "a"
-                                                 << "a";
+                                                 << "a" << thai(str(KhoKhwai, "a"));
         QTest::newRow("F2, then Backspace") << "F2"
                                             << "\b"
                                             << "";
         QTest::newRow("the key map, then a hyphen") << "keymap"
-                                                    << "3"
-                                                    << "-";
+                                                    << "3" << thai(str(KhoKhwai, "-"));
         QTest::newRow("still pending, Backspace commits") << ""
                                                           << "\b" << thai(str(KhoKhwai));
     }

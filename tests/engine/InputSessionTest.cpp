@@ -36,6 +36,46 @@ TEST(InputSession, ModeCommandsKeepOrResetThePhoneticState)
     }
 }
 
+// Ending a preview writes its candidate in its place, as the letter taken:
+// a consonant over the preview, a mark composed into the cluster before it,
+// wherever the caret has gone meanwhile; a preview no longer whole in the
+// line is only forgotten.
+TEST(InputSession, EndingAPreviewWritesItsCandidate)
+{
+    struct Case {
+        const char *what;
+        std::string start;   // the line, the caret at its end
+        const char *keys;
+        int caretMovedTo;   // -1: the preview stays selected
+        bool previewBroken;
+        std::string after;
+        int caret;
+    };
+    const std::vector<Case> cases = {
+        {"a consonant", "x", "k", -1, false, str("x", KhoKhwai), 2},
+        {"the second candidate", "", "kk", -1, false, str(KhoKhai), 1},
+        {"a tone, composed before sara am", str(KoKai, SaraAm), "zz", -1, false, str(KoKai, MaiTho, SaraAm), 3},
+        {"a tone with no base to carry it", "", "z", -1, false, "", 0},
+        {"the caret moved to the start", "x", "k", 0, false, str("x", KhoKhwai), 2},
+        {"the preview typed over", "x", "k", -1, true, str("x", "q"), 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Typist t{MemoryEditLine(c.start), Mode::Phonetic};
+        t.type(c.keys);
+        ASSERT_TRUE(t.session.showsPreview());
+        if (c.caretMovedTo >= 0)
+            t.line.setSelStart(c.caretMovedTo);
+        if (c.previewBroken)
+            t.line.replaceSelection("q");
+        t.session.endPreview(t.line);
+        EXPECT_EQ(hex(t.line.text()), hex(c.after));
+        EXPECT_EQ(t.line.selStart(), c.caret);
+        EXPECT_EQ(t.line.selLength(), 0);
+        EXPECT_EQ(t.session.pendingLetter(), 0);
+    }
+}
+
 // What goes to other programs holds the candidate in place of its preview.
 TEST(InputSession, CommittedTextHasTheCandidateInPlaceOfThePreview)
 {

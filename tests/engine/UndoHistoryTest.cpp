@@ -90,18 +90,21 @@ TEST(UndoHistory, APreviewIsNeverAState)
     EXPECT_EQ(hex(r.line.text()), hex(str(KhoKhai, KhoKhwai)));
 }
 
-TEST(UndoHistory, APreviewLeftByAChangeOfModeIsNoStateEither)
+// A preview ended by anything but the next phonetic key is one step, from
+// the line before the preview to the line with its candidate.
+TEST(UndoHistory, APreviewEndedIsOneStepToItsCandidate)
 {
     Recorder r(Mode::Phonetic);
     r.type("b");
     r.type("k");
-    r.session.toggleThaiInput();   // the preview stays in the line as it is
-    const LineState left = stateOf(r.line);
-    r.history.edited(left, left, r.session.showsPreview());   // a click that changes nothing
+    const LineState before = stateOf(r.line);
+    r.session.endPreview(r.line);
+    r.history.edited(before, stateOf(r.line), r.session.showsPreview());
+    EXPECT_EQ(hex(r.line.text()), hex(str(BoBaimai, KhoKhwai)));
     r.undo();
     EXPECT_EQ(hex(r.line.text()), hex(str(BoBaimai)));
     r.redo();
-    EXPECT_EQ(hex(r.line.text()), hex(str(BoBaimai)));
+    EXPECT_EQ(hex(r.line.text()), hex(str(BoBaimai, KhoKhwai)));
 }
 
 // An edit line that refuses every replacement while told to, as a full line
