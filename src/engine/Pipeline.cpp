@@ -1,6 +1,8 @@
 #include "Pipeline.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace korvo {
@@ -15,54 +17,74 @@ Byte asciiUpper(Byte b) { return b >= 'a' && b <= 'z' ? Byte(b - 'a' + 'A') : b;
 // Sara a and sara am are written after the consonant's tone mark.
 bool followsTone(Byte b) { return b == SaraA || b == SaraAm; }
 
-// Moves the caret past at most two combining marks that follow it; at
-// position 0 nothing moves.
-void normaliseCaret(EditLine &line)
+// The preview of a candidate: between two pairs of hyphens.
+std::array<char, 5> previewBytes(Byte candidate)
 {
-    if (line.selStart() < 1)
-        return;
-    for (int pass = 0; pass < 2; ++pass) {
-        const int p = line.selStart();
-        const std::string &text = line.text();
-        if (p >= int(text.size()) || !isMark(byteAt(text, p)))
-            return;
-        line.setSelStart(p + 1);
-    }
+    return {char(Hyphen), char(Hyphen), char(candidate), char(Hyphen), char(Hyphen)};
 }
 
-// Rebuilds a cluster (its base and the marks it carries) with the mark k:
-// one vowel slot, then one tone slot. In the stored text sara a and sara am
-// stand after the tone, so they are moved into the vowel slot first and back
-// behind the tone afterwards.
-std::string rebuildCluster(std::string s, Byte k)
+// Moves the caret past at most two combining marks that follow it; at
+// position 0 nothing moves. The line is read once and the caret set once.
+void normaliseCaret(EditLine &line)
 {
-    auto at = [&s](std::size_t i) { return Byte(s[i]); };
-    if (s.size() == 3 && ToneMarks.contains(at(1)) && followsTone(at(2)))
-        std::swap(s[1], s[2]);
+    const int start = line.selStart();
+    if (start < 1)
+        return;
+    const std::string &text = line.text();
+    const int size = int(text.size());
+    int p = start;
+    while (p < start + 2 && p < size && isMark(byteAt(text, p)))
+        ++p;
+    if (p != start)
+        line.setSelStart(p);
+}
+
+// The bytes of a cluster of at most three: its base, a vowel slot and a
+// tone slot, in the order they are stored.
+struct Cluster {
+    static constexpr int Capacity = 3;
+    std::array<char, Capacity> bytes{};
+    int size = 0;
+
+    Byte at(int i) const { return Byte(bytes[std::size_t(i)]); }
+    void swap(int i, int j) { std::swap(bytes[std::size_t(i)], bytes[std::size_t(j)]); }
+    std::string_view view() const { return {bytes.data(), std::size_t(size)}; }
+};
+
+// Rebuilds a cluster with the mark k: one vowel slot, then one tone slot. In
+// the stored text sara a and sara am stand after the tone, so they are moved
+// into the vowel slot first and back behind the tone afterwards.
+void rebuildCluster(Cluster &s, Byte k)
+{
+    if (s.size == 3 && ToneMarks.contains(s.at(1)) && followsTone(s.at(2)))
+        s.swap(1, 2);
 
     const char mark = char(k);
-    switch (s.size()) {
+    const bool tone = ToneMarks.contains(k);
+    switch (s.size) {
     case 1:
-        s += mark;
+        s.bytes[1] = mark;
+        s.size = 2;
         break;
     case 2:
-        if (ToneMarks.contains(k) == ToneMarks.contains(at(1)))
-            s[1] = mark;   // same kind: replaced
-        else if (ToneMarks.contains(k))
-            s += mark;   // tone after the vowel
-        else
-            s.insert(s.begin() + 1, mark);   // vowel before the tone
-        break;
-    case 3:
-        s[ToneMarks.contains(k) ? 2 : 1] = mark;   // replaced by place
+        if (tone == ToneMarks.contains(s.at(1))) {
+            s.bytes[1] = mark;   // same kind: replaced
+        } else if (tone) {
+            s.bytes[2] = mark;   // tone after the vowel
+            s.size = 3;
+        } else {
+            s.bytes[2] = s.bytes[1];   // vowel before the tone
+            s.bytes[1] = mark;
+            s.size = 3;
+        }
         break;
     default:
-        return s;   // full: the mark is lost
+        s.bytes[tone ? 2 : 1] = mark;   // replaced by place
+        break;
     }
 
-    if (s.size() == 3 && followsTone(at(1)) && ToneMarks.contains(at(2)))
-        std::swap(s[1], s[2]);
-    return s;
+    if (s.size == 3 && followsTone(s.at(1)) && ToneMarks.contains(s.at(2)))
+        s.swap(1, 2);
 }
 
 // Merges a combining mark into the cluster before the caret. False when
@@ -71,7 +93,6 @@ std::string rebuildCluster(std::string s, Byte k)
 bool composeMark(EditLine &line, Byte mark, bool alsoSelection)
 {
     const int caret = line.selStart();
-    const int selected = int(line.selText().size());
     const std::string &text = line.text();
     int b = caret;
     while (b > 0 && isMark(byteAt(text, b - 1)))
@@ -79,10 +100,27 @@ bool composeMark(EditLine &line, Byte mark, bool alsoSelection)
     if (b == 0 || !ClusterBases.contains(byteAt(text, b - 1)))
         return false;
 
-    const std::string cluster = text.substr(std::size_t(b - 1), std::size_t(caret - b + 1));
+    // A cluster already carrying more than two marks is full: the mark is
+    // lost, and the cluster written back as it is.
+    const int length = caret - b + 1;
+    Cluster rebuilt;
+    std::string full;
+    std::string_view replacement;
+    if (length <= Cluster::Capacity) {
+        rebuilt.size = length;
+        for (int i = 0; i < length; ++i)
+            rebuilt.bytes[std::size_t(i)] = text[std::size_t(b - 1 + i)];
+        rebuildCluster(rebuilt, mark);
+        replacement = rebuilt.view();
+    } else {
+        full = text.substr(std::size_t(b - 1), std::size_t(length));
+        replacement = full;
+    }
+
+    const int selected = int(line.selText().size());
     line.setSelStart(b - 1);
-    line.setSelLength(caret - b + 1 + (alsoSelection ? selected : 0));
-    if (line.replaceSelection(rebuildCluster(cluster, mark)))
+    line.setSelLength(length + (alsoSelection ? selected : 0));
+    if (line.replaceSelection(replacement))
         return true;
     line.setSelStart(caret);
     line.setSelLength(selected);
@@ -92,14 +130,13 @@ bool composeMark(EditLine &line, Byte mark, bool alsoSelection)
 // Writes a Thai character: a combining mark into the cluster before the
 // caret, any other over the selection. Phonetic input deletes the selection
 // first: it goes in the same write, and is deleted even when the character
-// cannot be written.
+// cannot be written. A written line has nothing selected.
 void writeThai(EditLine &line, Byte key, bool deletingSelection)
 {
+    const char c = char(key);
     const bool written
-        = isMark(key) ? composeMark(line, key, deletingSelection) : line.replaceSelection(std::string(1, char(key)));
-    if (written)
-        line.setSelLength(0);
-    else if (deletingSelection)
+        = isMark(key) ? composeMark(line, key, deletingSelection) : line.replaceSelection(std::string_view(&c, 1));
+    if (!written && deletingSelection)
         line.deleteSelection();
 }
 
@@ -117,7 +154,8 @@ bool PhoneticState::wellFormed() const
 
 std::string previewOf(Byte candidate)
 {
-    return {char(Hyphen), char(Hyphen), char(candidate), char(Hyphen), char(Hyphen)};
+    const std::array<char, 5> preview = previewBytes(candidate);
+    return {preview.begin(), preview.end()};
 }
 
 Byte keyMapStep(Byte key) { return MappableKeys.contains(key) ? ThaiKeyMap[key - Space] : key; }
@@ -166,9 +204,9 @@ Byte phoneticStep(EditLine &line, PhoneticState &phonetic, Byte key)
         return 0;
     }
 
-    const std::string preview = previewOf(key);
+    const std::array<char, 5> preview = previewBytes(key);
     const int previewLength = int(preview.size());
-    if (line.replaceSelection(preview)) {
+    if (line.replaceSelection(std::string_view(preview.data(), preview.size()))) {
         line.setSelStart(line.selStart() - previewLength);
         line.setSelLength(previewLength);
     } else {
