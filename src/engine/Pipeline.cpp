@@ -1,5 +1,6 @@
 #include "Pipeline.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -17,19 +18,35 @@ Byte asciiUpper(Byte b) { return b >= 'a' && b <= 'z' ? Byte(b - 'a' + 'A') : b;
 // Sara a and sara am are written after the consonant's tone mark.
 bool followsTone(Byte b) { return b == SaraA || b == SaraAm; }
 
-// The preview of a candidate: between two pairs of hyphens.
-std::array<char, 5> previewBytes(Byte candidate)
-{
-    return {char(Hyphen), char(Hyphen), char(candidate), char(Hyphen), char(Hyphen)};
-}
+// The preview of every byte value: it between two pairs of hyphens. A
+// preview is written as a view of its row rather than built for each key.
+constexpr int PreviewLength = 5;
+constexpr std::array<std::array<char, PreviewLength>, 256> Previews = [] {
+    std::array<std::array<char, PreviewLength>, 256> previews{};
+    for (std::size_t b = 0; b < previews.size(); ++b)
+        previews[b] = {char(Hyphen), char(Hyphen), char(b), char(Hyphen), char(Hyphen)};
+    return previews;
+}();
 
-// Moves the caret past at most two combining marks that follow it; at
-// position 0 nothing moves. The line is read once and the caret set once.
-void normaliseCaret(EditLine &line)
+std::string_view previewView(Byte candidate) { return {Previews[candidate].data(), PreviewLength}; }
+
+// Where a key acts: the caret (the selection's start) and the line's text
+// when it has been read for the key. Both are read once per key and handed
+// on, since reading the text of a window's line converts the whole of it.
+struct Place {
+    int caret = 0;
+    const std::string *text = nullptr;
+
+    const std::string &textOf(const EditLine &line) const { return text != nullptr ? *text : line.text(); }
+};
+
+// Reads where the key acts, after moving the caret past at most two
+// combining marks that follow it; at position 0 nothing moves.
+Place normalisedPlace(EditLine &line)
 {
     const int start = line.selStart();
     if (start < 1)
-        return;
+        return {start, nullptr};
     const std::string &text = line.text();
     const int size = int(text.size());
     int p = start;
@@ -37,7 +54,19 @@ void normaliseCaret(EditLine &line)
         ++p;
     if (p != start)
         line.setSelStart(p);
+    return {p, &text};
 }
+
+// Every byte value in order, so that one character is written as a view of
+// it rather than from a copy on the stack.
+constexpr std::array<char, 256> EveryByte = [] {
+    std::array<char, 256> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i);
+    return bytes;
+}();
+
+std::string_view single(Byte b) { return {&EveryByte[b], 1}; }
 
 // The bytes of a cluster of at most three: its base, a vowel slot and a
 // tone slot, in the order they are stored.
@@ -90,40 +119,50 @@ void rebuildCluster(Cluster &s, Byte k)
 // Merges a combining mark into the cluster before the caret. False when
 // there is no base to carry it or the line cannot take the result; the line
 // is then unchanged. With alsoSelection, the selection is replaced too.
-bool composeMark(EditLine &line, Byte mark, bool alsoSelection)
+bool composeMark(EditLine &line, Place at, Byte mark, bool alsoSelection)
 {
-    const int caret = line.selStart();
-    const std::string &text = line.text();
+    const int caret = at.caret;
+    const std::string &text = at.textOf(line);
     int b = caret;
     while (b > 0 && isMark(byteAt(text, b - 1)))
         --b;
     if (b == 0 || !ClusterBases.contains(byteAt(text, b - 1)))
         return false;
+    const int base = b - 1;
+    const int length = caret - base;
 
     // A cluster already carrying more than two marks is full: the mark is
-    // lost, and the cluster written back as it is.
-    const int length = caret - b + 1;
+    // lost, and the cluster stays as it is.
     Cluster rebuilt;
-    std::string full;
-    std::string_view replacement;
+    int kept = length;
     if (length <= Cluster::Capacity) {
         rebuilt.size = length;
         for (int i = 0; i < length; ++i)
-            rebuilt.bytes[std::size_t(i)] = text[std::size_t(b - 1 + i)];
+            rebuilt.bytes[std::size_t(i)] = text[std::size_t(base + i)];
         rebuildCluster(rebuilt, mark);
-        replacement = rebuilt.view();
-    } else {
-        full = text.substr(std::size_t(b - 1), std::size_t(length));
-        replacement = full;
+        kept = 0;
+        while (kept < length && kept < rebuilt.size && rebuilt.at(kept) == byteAt(text, base + kept))
+            ++kept;
     }
 
+    // Only the bytes after those the rebuilt cluster keeps are written, over
+    // the rest of the cluster (and the selection with alsoSelection); the
+    // selection is moved only where that is not the one there.
     const int selected = int(line.selText().size());
-    line.setSelStart(b - 1);
-    line.setSelLength(length + (alsoSelection ? selected : 0));
-    if (line.replaceSelection(replacement))
+    const int from = base + kept;
+    const int count = caret - from + (alsoSelection ? selected : 0);
+    const bool moved = from != caret || count != selected;
+    if (moved) {
+        line.setSelStart(from);
+        if (count > 0)
+            line.setSelLength(count);
+    }
+    if (line.replaceSelection(rebuilt.view().substr(std::size_t(std::min(kept, rebuilt.size)))))
         return true;
-    line.setSelStart(caret);
-    line.setSelLength(selected);
+    if (moved) {
+        line.setSelStart(caret);
+        line.setSelLength(selected);
+    }
     return false;
 }
 
@@ -131,13 +170,36 @@ bool composeMark(EditLine &line, Byte mark, bool alsoSelection)
 // caret, any other over the selection. Phonetic input deletes the selection
 // first: it goes in the same write, and is deleted even when the character
 // cannot be written. A written line has nothing selected.
-void writeThai(EditLine &line, Byte key, bool deletingSelection)
+void writeThai(EditLine &line, Place at, Byte key, bool deletingSelection)
 {
-    const char c = char(key);
     const bool written
-        = isMark(key) ? composeMark(line, key, deletingSelection) : line.replaceSelection(std::string_view(&c, 1));
+        = isMark(key) ? composeMark(line, at, key, deletingSelection) : line.replaceSelection(single(key));
     if (!written && deletingSelection)
         line.deleteSelection();
+}
+
+// The phonetic step for a key acting at the given place.
+Byte phoneticStepAt(EditLine &line, Place at, PhoneticState &phonetic, Byte key)
+{
+    if (!stepCandidateCycle(phonetic, key)) {
+        if (!ThaiChars.contains(key)) {
+            line.deleteSelection();
+            return key;
+        }
+        writeThai(line, at, key, true);
+        return 0;
+    }
+
+    // The preview goes in at the caret and is selected there.
+    if (line.replaceSelection(previewView(key))) {
+        line.setSelStart(at.caret);
+        line.setSelLength(PreviewLength);
+    } else {
+        // A full line shows no preview; nothing is left pending unseen.
+        line.deleteSelection();
+        phonetic.reset();
+    }
+    return 0;
 }
 
 }   // namespace
@@ -152,11 +214,7 @@ bool PhoneticState::wellFormed() const
            && candidateIndex <= PhoneticSlots && phoneticRow(pendingLetter)[candidateIndex - 1] != EmptySlot;
 }
 
-std::string previewOf(Byte candidate)
-{
-    const std::array<char, 5> preview = previewBytes(candidate);
-    return {preview.begin(), preview.end()};
-}
+std::string previewOf(Byte candidate) { return std::string(previewView(candidate)); }
 
 Byte keyMapStep(Byte key) { return MappableKeys.contains(key) ? ThaiKeyMap[key - Space] : key; }
 
@@ -195,38 +253,22 @@ bool stepCandidateCycle(PhoneticState &phonetic, Byte &key)
 
 Byte phoneticStep(EditLine &line, PhoneticState &phonetic, Byte key)
 {
-    if (!stepCandidateCycle(phonetic, key)) {
-        if (!ThaiChars.contains(key)) {
-            line.deleteSelection();
-            return key;
-        }
-        writeThai(line, key, true);
-        return 0;
-    }
-
-    const std::array<char, 5> preview = previewBytes(key);
-    const int previewLength = int(preview.size());
-    if (line.replaceSelection(std::string_view(preview.data(), preview.size()))) {
-        line.setSelStart(line.selStart() - previewLength);
-        line.setSelLength(previewLength);
-    } else {
-        // A full line shows no preview; nothing is left pending unseen.
-        line.deleteSelection();
-        phonetic.reset();
-    }
-    return 0;
+    return phoneticStepAt(line, {line.selStart(), nullptr}, phonetic, key);
 }
 
 Byte keystrokePipeline(EditLine &line, InputMode mode, PhoneticState &phonetic, Byte key)
 {
-    normaliseCaret(line);
+    const Place at = normalisedPlace(line);
 
+    // The phonetic step hands back only what is not Thai, or 0.
+    if (mode.thaiInputOn && mode.phonetic)
+        return phoneticStepAt(line, at, phonetic, key);
     if (mode.thaiInputOn)
-        key = mode.phonetic ? phoneticStep(line, phonetic, key) : keyMapStep(key);
+        key = keyMapStep(key);
 
     if (!ThaiChars.contains(key))
         return key;
-    writeThai(line, key, false);
+    writeThai(line, at, key, false);
     return 0;
 }
 
