@@ -18,7 +18,7 @@ Byte asciiUpper(Byte b) { return b >= 'a' && b <= 'z' ? Byte(b - 'a' + 'A') : b;
 // Sara a and sara am are written after the consonant's tone mark.
 bool followsTone(Byte b) { return b == SaraA || b == SaraAm; }
 
-// The preview of every byte value: it between two pairs of hyphens. A
+// Every byte value's preview: the byte between two pairs of hyphens. A
 // preview is written as a view of its row rather than built for each key.
 constexpr int PreviewLength = 5;
 constexpr std::array<std::array<char, PreviewLength>, 256> Previews = [] {
@@ -138,7 +138,7 @@ bool composeMark(EditLine &line, Place at, Byte mark, bool alsoSelection)
     if (length <= Cluster::Capacity) {
         rebuilt.size = length;
         for (int i = 0; i < length; ++i)
-            rebuilt.bytes[std::size_t(i)] = text[std::size_t(base + i)];
+            rebuilt.bytes[std::size_t(i)] = char(byteAt(text, base + i));
         rebuildCluster(rebuilt, mark);
         kept = 0;
         while (kept < length && kept < rebuilt.size && rebuilt.at(kept) == byteAt(text, base + kept))
