@@ -4,7 +4,9 @@
 // stand for, typed in the same order. The keys of the key map and of
 // phonetic input are derived from the Thai stream, and all three are checked
 // to leave the same line. libthai's plain pair check (th_isaccept) is shown
-// beside, for information only.
+// beside, for information only. The same work is counted in instructions
+// per key too.
+#include "InstructionCounter.h"
 #include "KeyStreams.h"
 
 #include <benchmark/benchmark.h>
@@ -48,57 +50,91 @@ const std::string &keysOf(Mode mode)
     return mode == Mode::ThaiOff ? Thai : mode == Mode::KeyMap ? KeyMapKeys : PhoneticKeys;
 }
 
-void engine(benchmark::State &state, Mode mode)
-{
-    korvo::InputSession session = korvo::bench::sessionFor(mode);
-    korvo::MemoryEditLine line(Line80);
-    const std::string &keys = keysOf(mode);
-    for ([[maybe_unused]] auto _ : state) {
-        for (const char key : keys)
-            benchmark::DoNotOptimize(session.type(line, korvo::Byte(key)));
-        line.setSelStart(80);
-        line.setSelLength(1000);
-        line.deleteSelection();
+// One pass of each benchmark's work: its keys typed at the end of the line of
+// 80 characters, and the line cut back to those 80. The timed benchmarks and
+// the instruction counts run the same passes.
+class EngineTyping {
+public:
+    explicit EngineTyping(Mode mode) : session_(korvo::bench::sessionFor(mode)), line_(Line80), keys_(keysOf(mode)) {}
+    std::size_t keys() const { return keys_.size(); }
+    void pass()
+    {
+        for (const char key : keys_)
+            benchmark::DoNotOptimize(session_.type(line_, korvo::Byte(key)));
+        line_.setSelStart(80);
+        line_.setSelLength(1000);
+        line_.deleteSelection();
     }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(keys.size()));
-}
+
+private:
+    korvo::InputSession session_;
+    korvo::MemoryEditLine line_;
+    const std::string &keys_;
+};
 
 // libthai as an input method uses it: the cell before the caret as context,
 // and the correction it asks for applied to the line.
-void validate(benchmark::State &state)
-{
-    std::string line = Line80;
-    for ([[maybe_unused]] auto _ : state) {
+class LibthaiValidating {
+public:
+    std::size_t keys() const { return Thai.size(); }
+    void pass()
+    {
         for (const char key : Thai) {
-            const auto *text = reinterpret_cast<const thchar_t *>(line.c_str());
+            const auto *text = reinterpret_cast<const thchar_t *>(line_.c_str());
             thcell_t context;
-            th_prev_cell(text, line.size(), &context, 1);
+            th_prev_cell(text, line_.size(), &context, 1);
             thinpconv_t conv;
             if (th_validate_leveled(context, thchar_t(key), &conv, ISC_BASICCHECK)) {
-                line.erase(line.size() + std::size_t(conv.offset));
-                line += reinterpret_cast<const char *>(conv.conv);
+                line_.erase(line_.size() + std::size_t(conv.offset));
+                line_ += reinterpret_cast<const char *>(conv.conv);
             }
-            benchmark::DoNotOptimize(line.data());
+            benchmark::DoNotOptimize(line_.data());
         }
-        line.erase(80);
+        line_.erase(80);
     }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(Thai.size()));
-}
+
+private:
+    std::string line_ = Line80;
+};
 
 // The older check: is the key acceptable after the last character? No
 // correction, so it does less than the engine; information only.
-void isaccept(benchmark::State &state)
-{
-    std::string line = Line80;
-    for ([[maybe_unused]] auto _ : state) {
+class LibthaiAccepting {
+public:
+    std::size_t keys() const { return Thai.size(); }
+    void pass()
+    {
         for (const char key : Thai) {
-            if (th_isaccept(thchar_t(line.back()), thchar_t(key), ISC_BASICCHECK))
-                line += key;
-            benchmark::DoNotOptimize(line.data());
+            if (th_isaccept(thchar_t(line_.back()), thchar_t(key), ISC_BASICCHECK))
+                line_ += key;
+            benchmark::DoNotOptimize(line_.data());
         }
-        line.erase(80);
+        line_.erase(80);
     }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(Thai.size()));
+
+private:
+    std::string line_ = Line80;
+};
+
+template <class Work> void timed(benchmark::State &state, Work work)
+{
+    for (auto _ : state)
+        work.pass();
+    state.SetItemsProcessed(state.iterations() * std::int64_t(work.keys()));
+}
+
+// The instructions per key of a work's passes, after one pass to warm it
+// up; negative when they cannot be counted.
+template <class Work> double instructionsPerKey(korvo::bench::InstructionCounter &counter, Work work)
+{
+    // Single-stepping takes microseconds per instruction: two passes then.
+    const int passes = counter.counting() == korvo::bench::Counting::Counter ? 1000 : 2;
+    work.pass();
+    const auto n = counter.count([&work, passes] {
+        for (int i = 0; i < passes; ++i)
+            work.pass();
+    });
+    return n ? double(*n) / double(passes) / double(work.keys()) : -1.0;
 }
 
 // Keeps each benchmark's median time per iteration.
@@ -126,6 +162,13 @@ void figure(const std::string &name, double korvo, double baseline, const char *
                 baseline);
 }
 
+// Prints one figure from instructions per key.
+void instructionFigure(const std::string &name, double korvo, double baseline)
+{
+    std::printf("%s: ratio=%.2f goal=1.2 korvo=%.0finstr baseline=%.0finstr\n", name.c_str(), korvo / baseline, korvo,
+                baseline);
+}
+
 }   // namespace
 
 int main(int argc, char **argv)
@@ -137,9 +180,10 @@ int main(int argc, char **argv)
             korvo::bench::broken("the modes' keys do not leave the same line");
 
     for (const Mode mode : Modes)
-        benchmark::RegisterBenchmark(engineName(mode).c_str(), engine, mode);
-    benchmark::RegisterBenchmark("validate", validate);
-    benchmark::RegisterBenchmark("isaccept", isaccept);
+        benchmark::RegisterBenchmark(engineName(mode).c_str(),
+                                     [mode](benchmark::State &state) { timed(state, EngineTyping(mode)); });
+    benchmark::RegisterBenchmark("validate", [](benchmark::State &state) { timed(state, LibthaiValidating()); });
+    benchmark::RegisterBenchmark("isaccept", [](benchmark::State &state) { timed(state, LibthaiAccepting()); });
 
     // Repetitions of all of them in random interleaving, so that a change of
     // the machine's speed falls on each; the ratios are taken of the medians.
@@ -167,6 +211,18 @@ int main(int argc, char **argv)
         figure("engine-vs-libthai-" + std::string(korvo::bench::nameOf(mode)), ours, validated, "1.0");
         if (accepted > 0)
             figure("engine-vs-libthai-isaccept-" + std::string(korvo::bench::nameOf(mode)), ours, accepted, "info");
+    }
+
+    // The same passes in instructions: unlike time, a count that does not
+    // move with the machine's load or the processor's use of it.
+    korvo::bench::InstructionCounter counter;
+    std::fprintf(stderr, "instructions per key: %s\n", korvo::bench::nameOf(counter.counting()));
+    const double validateInstructions = instructionsPerKey(counter, LibthaiValidating());
+    for (const Mode mode : Modes) {
+        const double ours = instructionsPerKey(counter, EngineTyping(mode));
+        if (ours > 0 && validateInstructions > 0)
+            instructionFigure("engine-vs-libthai-instructions-" + std::string(korvo::bench::nameOf(mode)), ours,
+                              validateInstructions);
     }
     benchmark::Shutdown();
     return 0;

@@ -5,7 +5,7 @@
 #include "ByteNames.h"
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
 #include <initializer_list>
 
 namespace korvo {
@@ -18,17 +18,18 @@ struct ByteRange {
     Byte last;
 };
 
-// A constant set of byte values.
+// A constant set of byte values, held as one flag per value: a test of
+// membership, which the pipeline makes several times per key, is one load.
 class ByteSet {
 public:
     constexpr ByteSet(std::initializer_list<ByteRange> ranges)
     {
         for (const ByteRange &r : ranges)
             for (int b = r.first; b <= r.last; ++b)
-                words_[b >> 6] |= std::uint64_t{1} << (b & 63);
+                members_[std::size_t(b)] = true;
     }
 
-    constexpr bool contains(Byte b) const { return (words_[b >> 6] >> (b & 63)) & 1; }
+    constexpr bool contains(Byte b) const { return members_[b]; }
 
     constexpr int size() const
     {
@@ -40,21 +41,21 @@ public:
 
     constexpr bool overlaps(const ByteSet &other) const
     {
-        for (int i = 0; i < 4; ++i)
-            if (words_[i] & other.words_[i])
+        for (std::size_t b = 0; b < members_.size(); ++b)
+            if (members_[b] && other.members_[b])
                 return true;
         return false;
     }
 
     friend constexpr ByteSet operator|(ByteSet a, const ByteSet &b)
     {
-        for (int i = 0; i < 4; ++i)
-            a.words_[i] |= b.words_[i];
+        for (std::size_t i = 0; i < a.members_.size(); ++i)
+            a.members_[i] = a.members_[i] || b.members_[i];
         return a;
     }
 
 private:
-    std::array<std::uint64_t, 4> words_{};
+    std::array<bool, 256> members_{};
 };
 
 }   // namespace korvo

@@ -2,8 +2,6 @@
 
 namespace korvo {
 
-bool InputSession::showsPreview() const { return mode_.thaiInputOn && mode_.phonetic && phonetic_.pendingLetter != 0; }
-
 void InputSession::toggleThaiInput()
 {
     mode_.thaiInputOn = !mode_.thaiInputOn;
@@ -16,14 +14,6 @@ void InputSession::choosePhonetic()
 {
     mode_.phonetic = true;
     phonetic_.reset();
-}
-
-Byte InputSession::type(EditLine &line, Byte key)
-{
-    key = keystrokePipeline(line, mode_, phonetic_, key);
-    if (showsPreview())
-        previewAt_ = line.selStart();   // the preview is selected
-    return key;
 }
 
 std::string InputSession::committedText(const EditLine &line, int from, int length) const

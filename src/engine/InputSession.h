@@ -60,4 +60,19 @@ private:
     int previewAt_ = 0;   // where the preview shown starts in the line
 };
 
+// Every key of the line comes here: defined in the header, so that the
+// session costs no call of its own.
+inline bool InputSession::showsPreview() const
+{
+    return mode_.thaiInputOn && mode_.phonetic && phonetic_.pendingLetter != 0;
+}
+
+inline Byte InputSession::type(EditLine &line, Byte key)
+{
+    key = keystrokePipeline(line, mode_, phonetic_, key);
+    if (showsPreview())
+        previewAt_ = line.selStart();   // the preview is selected
+    return key;
+}
+
 }   // namespace korvo

@@ -1,6 +1,7 @@
 #include "MemoryEditLine.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace korvo {
@@ -24,10 +25,20 @@ void MemoryEditLine::setSelLength(int n) { length_ = clamp(start_ + std::max(n, 
 
 bool MemoryEditLine::replaceSelection(std::string_view s)
 {
-    const auto newLength = text_.size() - std::size_t(length_) + s.size();
-    if (maxLength_ != Unlimited && newLength > std::size_t(maxLength_))
+    const auto start = std::size_t(start_);
+    const auto length = std::size_t(length_);
+    if (maxLength_ != Unlimited && text_.size() - length + s.size() > std::size_t(maxLength_))
         return false;
-    text_.replace(std::size_t(start_), std::size_t(length_), s);
+    // The frequent writes take short ways: a character typed at the end
+    // appended, a mark replaced by another in place.
+    if (length == 0 && start == text_.size() && s.size() == 1)
+        text_.push_back(s.front());
+    else if (length == 0 && start == text_.size())
+        text_.append(s);
+    else if (s.size() == length)
+        std::char_traits<char>::move(text_.data() + start, s.data(), length);   // s may lie in the text
+    else
+        text_.replace(start, length, s);
     start_ += int(s.size());
     length_ = 0;
     return true;

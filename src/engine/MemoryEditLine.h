@@ -15,7 +15,7 @@ public:
     int selStart() const override { return start_; }
     void setSelStart(int p) override;
     void setSelLength(int n) override;
-    std::string selText() const override { return text_.substr(std::size_t(start_), std::size_t(length_)); }
+    std::string selText() const override { return {text_.data() + start_, std::size_t(length_)}; }
     bool replaceSelection(std::string_view s) override;
     void deleteSelection() override;
     const std::string &text() const override { return text_; }

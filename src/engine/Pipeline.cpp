@@ -1,6 +1,9 @@
 #include "Pipeline.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace korvo {
@@ -15,92 +18,188 @@ Byte asciiUpper(Byte b) { return b >= 'a' && b <= 'z' ? Byte(b - 'a' + 'A') : b;
 // Sara a and sara am are written after the consonant's tone mark.
 bool followsTone(Byte b) { return b == SaraA || b == SaraAm; }
 
-// Moves the caret past at most two combining marks that follow it; at
-// position 0 nothing moves.
-void normaliseCaret(EditLine &line)
+// Every byte value's preview: the byte between two pairs of hyphens. A
+// preview is written as a view of its row rather than built for each key.
+constexpr int PreviewLength = 5;
+constexpr std::array<std::array<char, PreviewLength>, 256> Previews = [] {
+    std::array<std::array<char, PreviewLength>, 256> previews{};
+    for (std::size_t b = 0; b < previews.size(); ++b)
+        previews[b] = {char(Hyphen), char(Hyphen), char(b), char(Hyphen), char(Hyphen)};
+    return previews;
+}();
+
+std::string_view previewView(Byte candidate) { return {Previews[candidate].data(), PreviewLength}; }
+
+// Where a key acts: the caret (the selection's start) and the line's text
+// when it has been read for the key. Both are read once per key and handed
+// on, since reading the text of a window's line converts the whole of it.
+struct Place {
+    int caret = 0;
+    const std::string *text = nullptr;
+
+    const std::string &textOf(const EditLine &line) const { return text != nullptr ? *text : line.text(); }
+};
+
+// Reads where the key acts, after moving the caret past at most two
+// combining marks that follow it; at position 0 nothing moves.
+Place normalisedPlace(EditLine &line)
 {
-    if (line.selStart() < 1)
-        return;
-    for (int pass = 0; pass < 2; ++pass) {
-        const int p = line.selStart();
-        const std::string &text = line.text();
-        if (p >= int(text.size()) || !isMark(byteAt(text, p)))
-            return;
-        line.setSelStart(p + 1);
-    }
+    const int start = line.selStart();
+    if (start < 1)
+        return {start, nullptr};
+    const std::string &text = line.text();
+    const int size = int(text.size());
+    int p = start;
+    while (p < start + 2 && p < size && isMark(byteAt(text, p)))
+        ++p;
+    if (p != start)
+        line.setSelStart(p);
+    return {p, &text};
 }
 
-// Rebuilds a cluster (its base and the marks it carries) with the mark k:
-// one vowel slot, then one tone slot. In the stored text sara a and sara am
-// stand after the tone, so they are moved into the vowel slot first and back
-// behind the tone afterwards.
-std::string rebuildCluster(std::string s, Byte k)
+// Every byte value in order, so that one character is written as a view of
+// it rather than from a copy on the stack.
+constexpr std::array<char, 256> EveryByte = [] {
+    std::array<char, 256> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i);
+    return bytes;
+}();
+
+std::string_view single(Byte b) { return {&EveryByte[b], 1}; }
+
+// The bytes of a cluster of at most three: its base, a vowel slot and a
+// tone slot, in the order they are stored.
+struct Cluster {
+    static constexpr int Capacity = 3;
+    std::array<char, Capacity> bytes{};
+    int size = 0;
+
+    Byte at(int i) const { return Byte(bytes[std::size_t(i)]); }
+    void swap(int i, int j) { std::swap(bytes[std::size_t(i)], bytes[std::size_t(j)]); }
+    std::string_view view() const { return {bytes.data(), std::size_t(size)}; }
+};
+
+// Rebuilds a cluster with the mark k: one vowel slot, then one tone slot. In
+// the stored text sara a and sara am stand after the tone, so they are moved
+// into the vowel slot first and back behind the tone afterwards.
+void rebuildCluster(Cluster &s, Byte k)
 {
-    auto at = [&s](std::size_t i) { return Byte(s[i]); };
-    if (s.size() == 3 && ToneMarks.contains(at(1)) && followsTone(at(2)))
-        std::swap(s[1], s[2]);
+    if (s.size == 3 && ToneMarks.contains(s.at(1)) && followsTone(s.at(2)))
+        s.swap(1, 2);
 
     const char mark = char(k);
-    switch (s.size()) {
+    const bool tone = ToneMarks.contains(k);
+    switch (s.size) {
     case 1:
-        s += mark;
+        s.bytes[1] = mark;
+        s.size = 2;
         break;
     case 2:
-        if (ToneMarks.contains(k) == ToneMarks.contains(at(1)))
-            s[1] = mark;   // same kind: replaced
-        else if (ToneMarks.contains(k))
-            s += mark;   // tone after the vowel
-        else
-            s.insert(s.begin() + 1, mark);   // vowel before the tone
-        break;
-    case 3:
-        s[ToneMarks.contains(k) ? 2 : 1] = mark;   // replaced by place
+        if (tone == ToneMarks.contains(s.at(1))) {
+            s.bytes[1] = mark;   // same kind: replaced
+        } else if (tone) {
+            s.bytes[2] = mark;   // tone after the vowel
+            s.size = 3;
+        } else {
+            s.bytes[2] = s.bytes[1];   // vowel before the tone
+            s.bytes[1] = mark;
+            s.size = 3;
+        }
         break;
     default:
-        return s;   // full: the mark is lost
+        s.bytes[tone ? 2 : 1] = mark;   // replaced by place
+        break;
     }
 
-    if (s.size() == 3 && followsTone(at(1)) && ToneMarks.contains(at(2)))
-        std::swap(s[1], s[2]);
-    return s;
+    if (s.size == 3 && followsTone(s.at(1)) && ToneMarks.contains(s.at(2)))
+        s.swap(1, 2);
 }
 
 // Merges a combining mark into the cluster before the caret. False when
 // there is no base to carry it or the line cannot take the result; the line
 // is then unchanged. With alsoSelection, the selection is replaced too.
-bool composeMark(EditLine &line, Byte mark, bool alsoSelection)
+bool composeMark(EditLine &line, Place at, Byte mark, bool alsoSelection)
 {
-    const int caret = line.selStart();
-    const int selected = int(line.selText().size());
-    const std::string &text = line.text();
+    const int caret = at.caret;
+    const std::string &text = at.textOf(line);
     int b = caret;
     while (b > 0 && isMark(byteAt(text, b - 1)))
         --b;
     if (b == 0 || !ClusterBases.contains(byteAt(text, b - 1)))
         return false;
+    const int base = b - 1;
+    const int length = caret - base;
 
-    const std::string cluster = text.substr(std::size_t(b - 1), std::size_t(caret - b + 1));
-    line.setSelStart(b - 1);
-    line.setSelLength(caret - b + 1 + (alsoSelection ? selected : 0));
-    if (line.replaceSelection(rebuildCluster(cluster, mark)))
+    // A cluster already carrying more than two marks is full: the mark is
+    // lost, and the cluster stays as it is.
+    Cluster rebuilt;
+    int kept = length;
+    if (length <= Cluster::Capacity) {
+        rebuilt.size = length;
+        for (int i = 0; i < length; ++i)
+            rebuilt.bytes[std::size_t(i)] = char(byteAt(text, base + i));
+        rebuildCluster(rebuilt, mark);
+        kept = 0;
+        while (kept < length && kept < rebuilt.size && rebuilt.at(kept) == byteAt(text, base + kept))
+            ++kept;
+    }
+
+    // Only the bytes after those the rebuilt cluster keeps are written, over
+    // the rest of the cluster (and the selection with alsoSelection); the
+    // selection is moved only where that is not the one there.
+    const int selected = int(line.selText().size());
+    const int from = base + kept;
+    const int count = caret - from + (alsoSelection ? selected : 0);
+    const bool moved = from != caret || count != selected;
+    if (moved) {
+        line.setSelStart(from);
+        if (count > 0)
+            line.setSelLength(count);
+    }
+    if (line.replaceSelection(rebuilt.view().substr(std::size_t(std::min(kept, rebuilt.size)))))
         return true;
-    line.setSelStart(caret);
-    line.setSelLength(selected);
+    if (moved) {
+        line.setSelStart(caret);
+        line.setSelLength(selected);
+    }
     return false;
 }
 
 // Writes a Thai character: a combining mark into the cluster before the
 // caret, any other over the selection. Phonetic input deletes the selection
 // first: it goes in the same write, and is deleted even when the character
-// cannot be written.
-void writeThai(EditLine &line, Byte key, bool deletingSelection)
+// cannot be written. A written line has nothing selected.
+void writeThai(EditLine &line, Place at, Byte key, bool deletingSelection)
 {
     const bool written
-        = isMark(key) ? composeMark(line, key, deletingSelection) : line.replaceSelection(std::string(1, char(key)));
-    if (written)
-        line.setSelLength(0);
-    else if (deletingSelection)
+        = isMark(key) ? composeMark(line, at, key, deletingSelection) : line.replaceSelection(single(key));
+    if (!written && deletingSelection)
         line.deleteSelection();
+}
+
+// The phonetic step for a key acting at the given place.
+Byte phoneticStepAt(EditLine &line, Place at, PhoneticState &phonetic, Byte key)
+{
+    if (!stepCandidateCycle(phonetic, key)) {
+        if (!ThaiChars.contains(key)) {
+            line.deleteSelection();
+            return key;
+        }
+        writeThai(line, at, key, true);
+        return 0;
+    }
+
+    // The preview goes in at the caret and is selected there.
+    if (line.replaceSelection(previewView(key))) {
+        line.setSelStart(at.caret);
+        line.setSelLength(PreviewLength);
+    } else {
+        // A full line shows no preview; nothing is left pending unseen.
+        line.deleteSelection();
+        phonetic.reset();
+    }
+    return 0;
 }
 
 }   // namespace
@@ -115,12 +214,9 @@ bool PhoneticState::wellFormed() const
            && candidateIndex <= PhoneticSlots && phoneticRow(pendingLetter)[candidateIndex - 1] != EmptySlot;
 }
 
-void writeCandidate(EditLine &line, Byte candidate) { writeThai(line, candidate, true); }
+void writeCandidate(EditLine &line, Byte candidate) { writeThai(line, {line.selStart(), nullptr}, candidate, true); }
 
-std::string previewOf(Byte candidate)
-{
-    return {char(Hyphen), char(Hyphen), char(candidate), char(Hyphen), char(Hyphen)};
-}
+std::string previewOf(Byte candidate) { return std::string(previewView(candidate)); }
 
 Byte keyMapStep(Byte key) { return MappableKeys.contains(key) ? ThaiKeyMap[key - Space] : key; }
 
@@ -159,38 +255,22 @@ bool stepCandidateCycle(PhoneticState &phonetic, Byte &key)
 
 Byte phoneticStep(EditLine &line, PhoneticState &phonetic, Byte key)
 {
-    if (!stepCandidateCycle(phonetic, key)) {
-        if (!ThaiChars.contains(key)) {
-            line.deleteSelection();
-            return key;
-        }
-        writeThai(line, key, true);
-        return 0;
-    }
-
-    const std::string preview = previewOf(key);
-    const int previewLength = int(preview.size());
-    if (line.replaceSelection(preview)) {
-        line.setSelStart(line.selStart() - previewLength);
-        line.setSelLength(previewLength);
-    } else {
-        // A full line shows no preview; nothing is left pending unseen.
-        line.deleteSelection();
-        phonetic.reset();
-    }
-    return 0;
+    return phoneticStepAt(line, {line.selStart(), nullptr}, phonetic, key);
 }
 
 Byte keystrokePipeline(EditLine &line, InputMode mode, PhoneticState &phonetic, Byte key)
 {
-    normaliseCaret(line);
+    const Place at = normalisedPlace(line);
 
+    // The phonetic step hands back only what is not Thai, or 0.
+    if (mode.thaiInputOn && mode.phonetic)
+        return phoneticStepAt(line, at, phonetic, key);
     if (mode.thaiInputOn)
-        key = mode.phonetic ? phoneticStep(line, phonetic, key) : keyMapStep(key);
+        key = keyMapStep(key);
 
     if (!ThaiChars.contains(key))
         return key;
-    writeThai(line, key, false);
+    writeThai(line, at, key, false);
     return 0;
 }
 
