@@ -47,7 +47,7 @@ const std::string Line80 = [] {
 
 const std::string &keysOf(Mode mode)
 {
-    return mode == Mode::ThaiOff ? Thai : mode == Mode::KeyMap ? KeyMapKeys : PhoneticKeys;
+    return mode == Mode::Off ? Thai : mode == Mode::KeyMap ? KeyMapKeys : PhoneticKeys;
 }
 
 // One pass of each benchmark's work: its keys typed at the end of the line of
@@ -55,7 +55,7 @@ const std::string &keysOf(Mode mode)
 // the instruction counts run the same passes.
 class EngineTyping {
 public:
-    explicit EngineTyping(Mode mode) : session_(korvo::bench::sessionFor(mode)), line_(Line80), keys_(keysOf(mode)) {}
+    explicit EngineTyping(Mode mode) : session_(korvo::bench::sessionIn(mode)), line_(Line80), keys_(keysOf(mode)) {}
     std::size_t keys() const { return keys_.size(); }
     void pass()
     {
@@ -151,7 +151,7 @@ public:
     }
 };
 
-const std::vector<Mode> Modes = {Mode::ThaiOff, Mode::KeyMap, Mode::Phonetic};
+const std::vector<Mode> Modes = {Mode::Off, Mode::KeyMap, Mode::Phonetic};
 
 std::string engineName(Mode mode) { return std::string("engine-") + korvo::bench::nameOf(mode); }
 
@@ -174,7 +174,7 @@ void instructionFigure(const std::string &name, double korvo, double baseline)
 int main(int argc, char **argv)
 {
     // All three modes leave the same line, so they are compared with the same work.
-    const std::string expected = korvo::bench::typedText(Mode::ThaiOff, Thai);
+    const std::string expected = korvo::bench::typedText(Mode::Off, Thai);
     for (const Mode mode : Modes)
         if (korvo::bench::typedText(mode, keysOf(mode)) != expected)
             korvo::bench::broken("the modes' keys do not leave the same line");

@@ -6,6 +6,7 @@
 #include "InputSession.h"
 #include "KeyTables.h"
 #include "MemoryEditLine.h"
+#include "Modes.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,31 +14,9 @@
 
 namespace korvo::bench {
 
-enum class Mode { ThaiOff, KeyMap, Phonetic };
-
-inline const char *nameOf(Mode mode)
-{
-    switch (mode) {
-    case Mode::ThaiOff:
-        return "thai-off";
-    case Mode::KeyMap:
-        return "keymap";
-    case Mode::Phonetic:
-        return "phonetic";
-    }
-    return "";
-}
-
-// A session in the given mode, nothing pending.
-inline InputSession sessionFor(Mode mode)
-{
-    InputSession session;
-    if (mode == Mode::Phonetic)
-        session.choosePhonetic();
-    if (mode != Mode::ThaiOff)
-        session.toggleThaiInput();
-    return session;
-}
+using test::Mode;
+using test::nameOf;
+using test::sessionIn;
 
 // Dies with a message: a benchmark whose two sides would do different work
 // measures nothing.
@@ -99,7 +78,7 @@ inline std::string phoneticKeysFor(const std::string &thai)
 // the line edit itself, which the in-memory line cannot show.
 inline std::string typedText(Mode mode, const std::string &keys)
 {
-    InputSession session = sessionFor(mode);
+    InputSession session = sessionIn(mode);
     MemoryEditLine line;
     for (const char key : keys)
         if (session.type(line, Byte(key)) != 0)

@@ -71,7 +71,7 @@ QList<Key> keysOf(const std::string &bytes)
 std::string roundOf(Mode mode)
 {
     switch (mode) {
-    case Mode::ThaiOff:
+    case Mode::Off:
         return {char(korvo::KoKai), char(korvo::MaiEk), char(korvo::SaraI)};
     case Mode::KeyMap:
         return "djb";
@@ -96,7 +96,7 @@ Episode episodeOf(Mode mode)
     std::string keys;
     for (int r = 0; r < Rounds; ++r)
         keys += roundOf(mode);
-    korvo::InputSession session = korvo::bench::sessionFor(mode);
+    korvo::InputSession session = korvo::bench::sessionIn(mode);
     korvo::MemoryEditLine line;
     Episode episode;
     for (const char key : keys) {
@@ -199,12 +199,7 @@ void enter(korvo::MainWindow &window, Mode mode)
     auto *line = window.findChild<korvo::LineController *>(QStringLiteral("lineController"));
     if (!line)
         korvo::bench::broken("the main window has no line controller");
-    if (mode == Mode::Phonetic)
-        line->choosePhonetic();
-    else
-        line->chooseKeyMap();
-    if (line->session().thaiInputOn() != (mode != Mode::ThaiOff))
-        line->toggleThaiInput();
+    korvo::test::enterMode(*line, mode);
 }
 
 constexpr int Repetitions = 15;
@@ -240,7 +235,7 @@ int main(int argc, char *argv[])
         korvo::bench::broken("the two lines have different maximum lengths");
 
     for (const int length : {100, 10000, 32767}) {
-        for (const Mode mode : {Mode::ThaiOff, Mode::KeyMap, Mode::Phonetic}) {
+        for (const Mode mode : {Mode::Off, Mode::KeyMap, Mode::Phonetic}) {
             const std::string name
                 = "window-vs-qlineedit-" + std::string(korvo::bench::nameOf(mode)) + "@" + std::to_string(length);
             if (!wanted(name))

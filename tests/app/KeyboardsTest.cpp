@@ -73,11 +73,7 @@ class KeyboardsTest : public QObject, WindowFixture {
         QCoreApplication::sendEvent(cell.keyboard, &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
-    void phonetic()
-    {
-        item(w.get(), "StandardKbd")->trigger();
-        item(w.get(), "keyboard")->trigger();
-    }
+    void phonetic() { korvo::test::enterMode(controller(), korvo::test::Mode::Phonetic); }
 
 private slots:
     void init() { showWindow(); }

@@ -5,6 +5,7 @@
 
 #include "LineController.h"
 #include "MainWindow.h"
+#include "Modes.h"
 #include "Probe.h"
 
 #include <QApplication>

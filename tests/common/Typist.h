@@ -5,24 +5,12 @@
 #include "ByteText.h"
 #include "InputSession.h"
 #include "MemoryEditLine.h"
+#include "Modes.h"
 
 #include <string>
 #include <string_view>
 
 namespace korvo::test {
-
-enum class Mode { Off, KeyMap, Phonetic };
-
-// A session in the mode, reached through its commands.
-inline InputSession sessionIn(Mode mode)
-{
-    InputSession session;
-    if (mode == Mode::Phonetic)
-        session.choosePhonetic();
-    if (mode != Mode::Off)
-        session.toggleThaiInput();
-    return session;
-}
 
 // A printable character replaces the selection; Backspace deletes the
 // selection or else the character before the caret; the rest is ignored.
