@@ -1,33 +1,43 @@
 // Drives the engine with any sequence of keys, button presses, caret moves,
-// selections, mode commands and pastes on the in-memory line, and after every
-// operation compares it with Model: a second, deliberately plain
+// selections, mode commands, pastes, undos and redos on the in-memory line,
+// every edit recorded in an undo history as the program records it, and
+// after every operation compares it with Model: a second, deliberately plain
 // implementation of the input rules with tables of its own, written apart
 // from the engine and sharing none of its code. Any difference in the line,
-// the caret, the selection, the mode, the phonetic state or the key handed
-// back is reported with both states and ends the run.
+// the caret, the selection, the mode, the phonetic state, the key handed
+// back or the undo history is reported with both states and ends the run.
 //
-// Input: the first byte sets the line's length limit (below 128: none; else
-// 8 + (byte - 128)); then operations, each a byte (its value modulo 8 picks
-// the kind) followed by its arguments, a missing argument reading as 0.
+// Input: the first byte sets the line's length limit and the history's
+// bound: 0, no limit and the program's 1000 steps; 1 to 127, no limit and
+// 1 to 8 steps, so that short runs reach the bound; 128 and above, a limit of
+// 8 + (byte - 128) and 1000 steps. Then operations, each a byte (its value
+// modulo 10 picks the kind) followed by its arguments, a missing argument
+// reading as 0.
 #include "ByteText.h"
 #include "InputSession.h"
 #include "MemoryEditLine.h"
 #include "Typist.h"
+#include "UndoHistory.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
 using korvo::Byte;
 using korvo::InputSession;
+using korvo::LineState;
 using korvo::MemoryEditLine;
+using korvo::UndoHistory;
 using korvo::test::editLineHandles;
 using korvo::test::hex;
 using namespace korvo;   // the byte names
@@ -212,8 +222,12 @@ std::string compose(const std::string &cluster, Byte k)
     return out;
 }
 
+// What ends a phonetic preview other than the next phonetic key.
+enum class Interruption { ThaiSwitched, KeyMapChosen, PhoneticChosen, Restarted, CaretMoved, Pasted, OnScreenPress };
+
 // The whole of what the engine promises for one edit line: text, selection,
-// mode and phonetic state, with the key pipeline as one plain function.
+// mode, phonetic state and undo history, with the key pipeline as one plain
+// function.
 struct Model {
     std::string text;
     int start = 0;
@@ -223,6 +237,27 @@ struct Model {
     bool phonetic = false;
     Byte pending = 0;
     int index = 0;
+
+    // The undo history as the states the line had, whole, on two plain
+    // stacks: each step is the line before an edit and after it.
+    struct State {
+        std::string text;
+        int start = 0;
+        int length = 0;
+    };
+    struct Edit {
+        State before, after;
+    };
+    std::size_t mostSteps = 1000;         // the program's bound; a run may choose a smaller one
+    std::deque<Edit> undoable;            // the oldest first
+    std::vector<Edit> redoable;           // the next to redo last
+    std::optional<State> beforePreview;   // the line before the preview the history holds
+
+    State state() const { return {text, start, length}; }
+    bool showsPreview() const { return thaiOn && phonetic && pending != 0; }
+    bool canUndo() const { return !undoable.empty() || beforePreview.has_value(); }
+    bool canRedo() const { return !redoable.empty(); }
+    std::size_t steps() const { return undoable.size() + redoable.size(); }
 
     bool fits(std::size_t size) const { return maxLength < 0 || size <= std::size_t(maxLength); }
     int size() const { return int(text.size()); }
@@ -256,18 +291,114 @@ struct Model {
         pending = 0;
         index = 0;
     }
+    // The line as it was at the state, where it fits.
+    bool restore(const State &state)
+    {
+        if (!fits(state.text.size()))
+            return false;
+        text = state.text;
+        start = state.start;
+        length = state.length;
+        return true;
+    }
+
+    // The preview rules, all of them but the phonetic keys' own (in type()):
+    // what becomes of a preview when something else ends it, and how the
+    // undo history treats a preview.
+
+    // Called before the action that interrupts the preview. F2, a restart
+    // and choosing phonetic input forget the letter and leave its preview in
+    // the line as it stands; choosing the key map, moving the caret or the
+    // selection, a paste and a press on an on-screen keyboard leave the letter
+    // pending (the press then goes through type() as any key does, which
+    // commits the candidate and drops the pressed character).
+    void previewInterrupted(Interruption why)
+    {
+        if (why == Interruption::ThaiSwitched || why == Interruption::PhoneticChosen || why == Interruption::Restarted)
+            reset();
+    }
+
+    // The history's side of an edit, given the state before it. While a
+    // preview shows nothing is recorded: a preview is never a state. An edit
+    // that changes the text ends the preview that the history holds (shown,
+    // or left in the line by a change of mode), and its step runs from the
+    // line before the preview to the line after the edit; an edit that leaves
+    // the text as it is (a caret move) records nothing and keeps it. One step
+    // per edit that changes the text; a new step drops the undone ones.
+    void recordEdit(State before)
+    {
+        if (showsPreview()) {
+            if (!beforePreview)
+                beforePreview = std::move(before);
+            return;
+        }
+        if (before.text == text)
+            return;
+        State from = beforePreview ? std::move(*beforePreview) : std::move(before);
+        beforePreview.reset();
+        if (from.text == text)
+            return;
+        redoable.clear();
+        undoable.push_back({std::move(from), state()});
+        if (undoable.size() > mostSteps)
+            undoable.pop_front();
+    }
+
+    // An undo or a redo while the history holds a preview first brings the
+    // line back to the state before the preview; false where it cannot.
+    bool dropPreview()
+    {
+        if (!restore(*beforePreview))
+            return false;
+        beforePreview.reset();
+        return true;
+    }
+
+    // Undo: removes the preview the history holds, or else goes back to the
+    // state before the last step. Redo: from the line before the preview,
+    // the state after the last undone step. After either nothing is pending.
+    bool undo()
+    {
+        bool done = false;
+        if (beforePreview) {
+            done = dropPreview();
+        } else if (!undoable.empty() && restore(undoable.back().before)) {
+            redoable.push_back(std::move(undoable.back()));
+            undoable.pop_back();
+            done = true;
+        }
+        if (done)
+            reset();
+        return done;
+    }
+    bool redo()
+    {
+        const bool dropped = beforePreview.has_value();
+        if (dropped && !dropPreview())
+            return false;
+        bool done = dropped;
+        if (!redoable.empty() && restore(redoable.back().after)) {
+            undoable.push_back(std::move(redoable.back()));
+            redoable.pop_back();
+            done = true;
+        }
+        if (done)
+            reset();
+        return done;
+    }
 
     // F2, the two methods of the Options menu, and the start-up state.
     void command(int which)
     {
+        constexpr Interruption Commands[] = {Interruption::ThaiSwitched, Interruption::KeyMapChosen,
+                                             Interruption::PhoneticChosen, Interruption::Restarted};
+        previewInterrupted(Commands[which]);
         if (which == 0)
             thaiOn = !thaiOn;
         else if (which == 3)
             thaiOn = false;
         else
             phonetic = which == 2;
-        if (which != 1)
-            reset();
     }
 
     // One character through the pipeline; returns the key handed back.
@@ -397,6 +528,21 @@ void compare(const Step &step, const MemoryEditLine &line, const InputSession &s
         fail(step, why, line, session, model, handedBack, expectedBack);
 }
 
+// The history's own answers: whether there is something to undo or redo,
+// and how many steps it keeps.
+void compareHistory(const Step &step, const UndoHistory &history, const MemoryEditLine &line,
+                    const InputSession &session, const Model &model)
+{
+    if (history.canUndo() == model.canUndo() && history.canRedo() == model.canRedo()
+        && history.steps() == model.steps())
+        return;
+    char why[160];
+    std::snprintf(why, sizeof why, "undo history: engine can undo %d, redo %d, %zu steps; model %d, %d, %zu steps",
+                  history.canUndo(), history.canRedo(), history.steps(), model.canUndo(), model.canRedo(),
+                  model.steps());
+    fail(step, why, line, session, model, 0, 0);
+}
+
 // Keys that reach the interesting rules most often: letters that cycle,
 // commit at once or cancel, key-map marks, Escape, Backspace, code 0, the blank
 // cell, bases and marks of every kind (sara a and sara am among them).
@@ -408,6 +554,9 @@ constexpr std::size_t InterestingCount = sizeof Interesting - 1;
 
 Byte interesting(Byte n) { return Byte(Interesting[n % InterestingCount]); }
 
+// The kinds of operation, as the operation's byte modulo their count picks them.
+enum class Kind { Key, CommonKey, RepeatedKey, Button, Caret, Selection, ModeCommand, Paste, Undo, Redo, Count };
+
 }   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -415,20 +564,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     const int maxLength = data[0] < 128 ? MemoryEditLine::Unlimited : 8 + (data[0] - 128);
+    const std::size_t mostSteps = data[0] == 0 || data[0] >= 128 ? UndoHistory::DefaultSteps : (data[0] - 1) % 8 + 1;
     MemoryEditLine line({}, 0, 0, maxLength);
     InputSession session;
+    UndoHistory history(mostSteps);
     Model model;
     model.maxLength = maxLength;
+    model.mostSteps = mostSteps;
 
     std::size_t i = 1;
     auto next = [&]() -> Byte { return i < size ? data[i++] : 0; };
     Step step;
     int ops = 0;
 
-    // One key through the session and through the model. From the keyboard
-    // the edit line then handles what comes back; a button drops it.
+    // Every edit is recorded as the program records it: the line before and
+    // after it, and whether a preview shows.
+    struct Before {
+        LineState line;
+        Model::State model;
+    };
+    auto before = [&] { return Before{stateOf(line), model.state()}; };
+    auto recordEdit = [&](Before &edit) {
+        history.edited(edit.line, stateOf(line), session.showsPreview());
+        model.recordEdit(std::move(edit.model));
+        compareHistory(step, history, line, session, model);
+    };
+
+    // One key through the session and through the model, one edit. From the
+    // keyboard the edit line then handles what comes back; a button drops it.
     auto press = [&](Byte key, bool fromKeyboard) {
         step.key = key;
+        Before edit = before();
+        if (!fromKeyboard)
+            model.previewInterrupted(Interruption::OnScreenPress);
         const Byte back = session.type(line, key);
         const Byte expected = model.type(key);
         // Every Thai character is written by the pipeline itself, so none is
@@ -443,22 +611,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             model.editLineHandles(back);
             compare(step, line, session, model);
         }
+        recordEdit(edit);
     };
 
     while (i < size) {
         step = {ops++, i, "", -1};
         const Byte op = next();
         const int length = int(line.text().size());
-        switch (op % 8) {
-        case 0:
+        const Kind kind = Kind(op % int(Kind::Count));
+        switch (kind) {
+        case Kind::Key:
             step.what = "key";
             press(next(), true);
             break;
-        case 1:
+        case Kind::CommonKey:
             step.what = "common key";
             press(interesting(next()), true);
             break;
-        case 2: {
+        case Kind::RepeatedKey: {
             // The same key several times: candidate cycles and their wrap.
             step.what = "repeated key";
             const Byte key = interesting(next());
@@ -466,29 +636,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 press(key, true);
             break;
         }
-        case 3:
+        case Kind::Button:
             step.what = "button";
             press(Byte(EmptySlot + next() % 92), false);
             break;
-        case 4: {
+        case Kind::Caret: {
             step.what = "caret";
             const int p = next() % (length + 1);
+            Before edit = before();
+            model.previewInterrupted(Interruption::CaretMoved);
             line.setSelStart(p);
             model.moveCaret(p);
             compare(step, line, session, model);
+            recordEdit(edit);
             break;
         }
-        case 5: {
+        case Kind::Selection: {
             step.what = "selection";
             const int p = next() % (length + 1);
             const int n = next() % 8;
+            Before edit = before();
+            model.previewInterrupted(Interruption::CaretMoved);
             line.setSelStart(p);
             line.setSelLength(n);
             model.select(p, n);
             compare(step, line, session, model);
+            recordEdit(edit);
             break;
         }
-        case 6: {
+        case Kind::ModeCommand: {
             step.what = "mode command";
             const int which = next() % 4;
             step.key = which;
@@ -504,19 +680,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             compare(step, line, session, model);
             break;
         }
-        default: {
+        case Kind::Paste: {
             // A paste goes in as it is, never through the pipeline.
             step.what = "paste";
             std::string pasted;
             for (int n = next() % 8; n > 0; --n)
                 pasted += char(next());
+            Before edit = before();
+            model.previewInterrupted(Interruption::Pasted);
             const bool done = line.replaceSelection(pasted);
             if (done != model.replace(pasted))
                 fail(step, "paste taken by one and not the other", line, session, model, 0, 0);
             compare(step, line, session, model);
+            recordEdit(edit);
             break;
         }
+        case Kind::Undo:
+        case Kind::Redo: {
+            // As the program does it: the letter is forgotten only when the
+            // line changed.
+            const bool undo = kind == Kind::Undo;
+            step.what = undo ? "undo" : "redo";
+            const bool done = undo ? history.undo(line) : history.redo(line);
+            if (done)
+                session.forgetLetter();
+            if (done != (undo ? model.undo() : model.redo()))
+                fail(step,
+                     done ? "done by the engine, refused by the model" : "refused by the engine, done by the model",
+                     line, session, model, 0, 0);
+            compare(step, line, session, model);
+            break;
         }
+        case Kind::Count:
+            break;
+        }
+        compareHistory(step, history, line, session, model);
     }
     return 0;
 }
