@@ -1,7 +1,10 @@
 #include "Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
+
+#include <string>
 
 namespace korvo::fonts {
 namespace {
@@ -22,6 +25,32 @@ QFont withFaces(const QStringList &wanted)
     return font;
 }
 
+// Where the face that the font resolves to has every character it is to
+// show, it is told not to look further: the toolkit would otherwise search
+// the system's fonts for fallbacks the first time the font is used, which
+// costs more than the rest of the font's setting up.
+void keepToItsFace(QFont &font, const std::u32string &shown)
+{
+    QFont alone = font;
+    alone.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+    const QFontMetrics metrics(alone);
+    for (const char32_t c : shown)
+        if (!metrics.inFontUcs4(c))
+            return;
+    font = alone;
+}
+
+// What the line shows of the byte table: the Thai block and the
+// punctuation that Windows-874 adds.
+std::u32string lineCharacters()
+{
+    std::u32string shown = U"\u20AC\u2026\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u00A0";
+    for (char32_t c = 0x0E01; c <= 0x0E5B; ++c)
+        if (c <= 0x0E3A || c >= 0x0E3F)
+            shown += c;
+    return shown;
+}
+
 }   // namespace
 
 QFont editLine()
@@ -29,6 +58,7 @@ QFont editLine()
     QFont font = withFaces(
         {QStringLiteral("DB ThaiText"), QStringLiteral("Norasi"), QStringLiteral("Garuda"), QStringLiteral("Loma")});
     font.setPixelSize(35);
+    keepToItsFace(font, lineCharacters());
     return font;
 }
 
@@ -45,6 +75,7 @@ QFont letterStrip()
     QFont font = withFaces({QStringLiteral("Fixedsys"), QStringLiteral("Tlwg Mono"), QStringLiteral("Monospace")});
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(11);
+    keepToItsFace(font, U"ABCDEFGHIJKLMNOPRSTUWXYZ");
     return font;
 }
 
