@@ -116,20 +116,38 @@ void rebuildCluster(Cluster &s, Byte k)
         s.swap(1, 2);
 }
 
+// Whether the sara aa at this position follows a consonant's cluster: the
+// consonant and at most the marks a cluster carries.
+bool followsConsonantCluster(const std::string &text, int saraAa)
+{
+    int b = saraAa;
+    while (b > 0 && saraAa - b < Cluster::Capacity - 1 && isMark(byteAt(text, b - 1)))
+        --b;
+    return b > 0 && byteAt(text, b - 1) >= KoKai && byteAt(text, b - 1) <= HoNokhuk;
+}
+
 // Merges a combining mark into the cluster before the caret. False when
 // there is no base to carry it or the line cannot take the result; the line
 // is then unchanged. With alsoSelection, the selection is replaced too.
+//
+// Thai never writes a tone after sara aa: a tone typed right after the sara
+// aa of a consonant's cluster (nothing else selected) goes into that
+// cluster, before the sara aa, and the caret stays after the sara aa.
 bool composeMark(EditLine &line, Place at, Byte mark, bool alsoSelection)
 {
     const int caret = at.caret;
     const std::string &text = at.textOf(line);
-    int b = caret;
+    const int selected = int(line.selText().size());
+    const bool beforeSaraAa = ToneMarks.contains(mark) && (alsoSelection || selected == 0) && caret > 1
+                              && byteAt(text, caret - 1) == SaraAa && followsConsonantCluster(text, caret - 1);
+    const int clusterEnd = beforeSaraAa ? caret - 1 : caret;
+    int b = clusterEnd;
     while (b > 0 && isMark(byteAt(text, b - 1)))
         --b;
     if (b == 0 || !ClusterBases.contains(byteAt(text, b - 1)))
         return false;
     const int base = b - 1;
-    const int length = caret - base;
+    const int length = clusterEnd - base;
 
     // A cluster already carrying more than two marks is full: the mark is
     // lost, and the cluster stays as it is.
@@ -148,7 +166,12 @@ bool composeMark(EditLine &line, Place at, Byte mark, bool alsoSelection)
     // Only the bytes after those the rebuilt cluster keeps are written, over
     // the rest of the cluster (and the selection with alsoSelection); the
     // selection is moved only where that is not the one there.
-    const int selected = int(line.selText().size());
+    std::array<char, Cluster::Capacity + 1> written{};
+    std::size_t size = 0;
+    for (int i = std::min(kept, rebuilt.size); i < rebuilt.size; ++i)
+        written[size++] = rebuilt.bytes[std::size_t(i)];
+    if (beforeSaraAa)
+        written[size++] = char(SaraAa);
     const int from = base + kept;
     const int count = caret - from + (alsoSelection ? selected : 0);
     const bool moved = from != caret || count != selected;
@@ -157,7 +180,7 @@ bool composeMark(EditLine &line, Place at, Byte mark, bool alsoSelection)
         if (count > 0)
             line.setSelLength(count);
     }
-    if (line.replaceSelection(rebuilt.view().substr(std::size_t(std::min(kept, rebuilt.size)))))
+    if (line.replaceSelection(std::string_view(written.data(), size)))
         return true;
     if (moved) {
         line.setSelStart(caret);

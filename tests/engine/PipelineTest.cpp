@@ -52,8 +52,6 @@ TEST(Composition, MarksTakeTheirSlotWhateverTheOrderTyped)
         {"thanthakhat is a tone", Mode::Off, "", End, 0, str(KoKai, Thanthakhat, MaiEk), str(KoKai, MaiEk), 2, 0},
         {"maitaikhu is a vowel", Mode::Off, "", End, 0, str(KoKai, SaraI, Maitaikhu), str(KoKai, Maitaikhu), 2, 0},
         {"nikhahit is a vowel", Mode::Off, "", End, 0, str(KoKai, MaiEk, Nikhahit), str(KoKai, Nikhahit, MaiEk), 3, 0},
-        {"sara aa is a base: tone after it", Mode::Off, "", End, 0, str(KoKai, SaraAa, MaiEk),
-         str(KoKai, SaraAa, MaiEk), 3, 0},
         {"sara aa is no mark", Mode::Off, "", End, 0, str(KoKai, MaiEk, SaraAa), str(KoKai, MaiEk, SaraAa), 3, 0},
         {"four marks: a fifth is lost", Mode::Off, str(KoKai, SaraI, MaiEk, SaraU), End, 0, str(MaiTho),
          str(KoKai, SaraI, MaiEk, SaraU), 4, 0},
@@ -81,6 +79,33 @@ TEST(Composition, SaraAAndSaraAmStandAfterTheTone)
          str(KoKai, MaiEk, SaraAm), 3, 0},
         {"sara am replaced by mai han-akat", Mode::Off, "", End, 0, str(KoKai, MaiTho, SaraAm, MaiHanAkat),
          str(KoKai, MaiHanAkat, MaiTho), 3, 0},
+    });
+}
+
+// Thai never writes a tone after sara aa: typed in sound order, after the
+// sara aa of a consonant's cluster, it goes into that cluster, before the
+// sara aa, and the caret stays after it. Everything else about sara aa
+// stays as it was: it is a base of its own elsewhere.
+TEST(Composition, AToneAfterSaraAaGoesBeforeIt)
+{
+    run({
+        {"ko kai, sara aa, mai ek", Mode::Off, "", End, 0, str(KoKai, SaraAa, MaiEk), str(KoKai, MaiEk, SaraAa), 3, 0},
+        {"a second tone replaces the first", Mode::Off, str(KoKai, MaiEk, SaraAa), End, 0, str(MaiTho),
+         str(KoKai, MaiTho, SaraAa), 3, 0},
+        {"after a vowel mark of the cluster", Mode::Off, str(KoKai, MaiHanAkat, SaraAa), End, 0, str(MaiEk),
+         str(KoKai, MaiHanAkat, MaiEk, SaraAa), 4, 0},
+        {"within a word", Mode::Off, str(BoBaimai, SaraAa, NoNu), 2, 0, str(MaiTho),
+         str(BoBaimai, MaiTho, SaraAa, NoNu), 3, 0},
+        {"the key map: d k j", Mode::KeyMap, "", End, 0, "dkj", str(KoKai, MaiEk, SaraAa), 3, 0},
+        {"phonetic input, each candidate taken by a space", Mode::Phonetic, "", End, 0, "k a z ",
+         str(KhoKhwai, MaiEk, SaraAa), 3, 0},
+        {"sara aa after a space carries the tone", Mode::Off, str(Space, SaraAa), End, 0, str(MaiEk),
+         str(Space, SaraAa, MaiEk), 3, 0},
+        {"sara aa at the start carries the tone", Mode::Off, str(SaraAa), End, 0, str(MaiEk), str(SaraAa, MaiEk), 2, 0},
+        {"a vowel mark after sara aa stays after it", Mode::Off, str(KoKai, SaraAa), End, 0, str(SaraI),
+         str(KoKai, SaraAa, SaraI), 3, 0},
+        {"with a selection, as before", Mode::Off, str(KoKai, SaraAa, "xy"), 2, 2, str(MaiEk),
+         str(KoKai, SaraAa, MaiEk, "xy"), 3, 0},
     });
 }
 
