@@ -1,5 +1,7 @@
 #include "ClipboardKeeper.h"
 
+#include "Ending.h"
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -24,6 +26,7 @@ int signalPipe[2] = {-1, -1};
 
 void onSignal(int)
 {
+    ending::request();
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }

@@ -1,5 +1,6 @@
 #include "LineEditEvents.h"
 
+#include "Ending.h"
 #include "LineController.h"
 #include "Tis620.h"
 
@@ -81,6 +82,9 @@ bool LineEditEvents::eventFilter(QObject *watched, QEvent *event)
 
 bool LineEditEvents::keyPress(QKeyEvent *event)
 {
+    if (ending::requested())
+        return true;   // the program ends: the keys still queued are dropped
+
     // A menu shortcut never reaches the line, even when its item is disabled.
     if (menu_.find(*event))
         return true;

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
+#include "Ending.h"
 #include "FontDialog.h"
 #include "Fonts.h"
 #include "KeyboardGeometry.h"
@@ -71,7 +72,10 @@ MainWindow::~MainWindow() = default;
 void MainWindow::connectMenu()
 {
     LineController *line = controller_;
-    connect(menu_->exit, &QAction::triggered, qApp, &QApplication::quit);
+    connect(menu_->exit, &QAction::triggered, qApp, [] {
+        ending::request();
+        QApplication::quit();
+    });
     connect(menu_->editMenu, &QMenu::aboutToShow, this, &MainWindow::enableEditItems);
     connect(menu_->cut, &QAction::triggered, line, &LineController::cut);
     connect(menu_->copy, &QAction::triggered, line, &LineController::copy);

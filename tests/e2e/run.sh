@@ -335,6 +335,26 @@ case "$case_name" in
     [ "$took" -lt 6500 ] || fail "the pastes from a hung owner took $took ms"
     [ "$got" = abc ] || fail "clipboard after the pastes: '$got'"
     ;;
+  key-storm | key-storm-display)
+    [ "$case_name" = key-storm ] || storm_end=display
+    # Near a full line each Thai key costs a layout of the whole line; with
+    # thousands of keys queued, SIGTERM still ends Korvo at once, the keys
+    # not yet handled dropped.
+    head -c 29000 /dev/zero | tr '\0' 'a' | sed 's/a/ก/g' | xclip -i -selection clipboard
+    keys ctrl+v F2
+    sleep 0.5
+    xdotool type --delay 0 "$(head -c 3000 /dev/zero | tr '\0' 'd')" &
+    end_at_exit $!
+    sleep 1
+    if [ "${storm_end:-signal}" = signal ]; then
+      kill -TERM "$korvo_pid"
+      expect_exit 1000
+    else
+      kill "$xvfb_pid"   # the display goes away under the queued keys
+      within 1000 "process ended with its display" ended "$korvo_pid"
+      korvo_pid=
+    fi
+    ;;
   nohup)
     # A signal that the shell set aside when Korvo started stays set aside;
     # the others still end Korvo.
