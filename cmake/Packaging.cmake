@@ -99,7 +99,7 @@ keyboard that carries only Latin letters: with the Thai key map (Kedmanee
 layout), or phonetically, where a Latin letter steps through the Thai letters
 it can stand for. Vowel signs and tone marks are placed behind their
 consonant in the right order, whatever order they are typed in. A palette of
-every Thai character and a letter strip can be clicked instead of typed.
+nearly every Thai character and a letter strip can be clicked instead of typed.
 
 The finished line goes to other programs through the clipboard, as Unicode
 text and as TIS-620 bytes.")
