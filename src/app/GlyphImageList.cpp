@@ -4,6 +4,14 @@
 
 namespace korvo {
 
+GlyphImageList GlyphImageList::ofThaiGlyphs()
+{
+    GlyphImageList images;
+    images.addMasked(QImage(QStringLiteral(":/pictures/glyphs1.pbm"), "PBM"));
+    images.addMasked(QImage(QStringLiteral(":/pictures/glyphs2.pbm"), "PBM"));
+    return images;
+}
+
 void GlyphImageList::addMasked(const QImage &strip)
 {
     QImage masked = strip.convertToFormat(QImage::Format_ARGB32);

@@ -9,6 +9,9 @@ namespace korvo {
 
 class GlyphImageList {
 public:
+    // The image list of the program's two glyph strips, 96 cells.
+    static GlyphImageList ofThaiGlyphs();
+
     // Appends the cells of a strip, cut from the left; its white pixels are
     // transparent, so only the black ones are drawn on a button face.
     void addMasked(const QImage &strip);

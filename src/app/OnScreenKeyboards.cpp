@@ -19,12 +19,9 @@ constexpr int FirstCandidate = int(StripLetters.size());
 
 }   // namespace
 
-OnScreenKeyboards::OnScreenKeyboards(QWidget *parent, std::function<void(Byte)> type) : QObject(parent)
+OnScreenKeyboards::OnScreenKeyboards(QWidget *parent, std::function<void(Byte)> type)
+    : QObject(parent), images_(GlyphImageList::ofThaiGlyphs())
 {
-    // The strips are released as soon as the image list has its cells.
-    images_.addMasked(QImage(QStringLiteral(":/pictures/glyphs1.pbm"), "PBM"));
-    images_.addMasked(QImage(QStringLiteral(":/pictures/glyphs2.pbm"), "PBM"));
-
     letterPanel_ = new KeyboardCells(parent, images_, type, QAccessible::Border);
     letterPanel_->setObjectName(QStringLiteral("Panel1"));
     letterPanel_->setGeometry(0, 0, KeyboardWidth, LetterPanelHeight);

@@ -29,7 +29,6 @@ public:
     QFrame *letterPanel() const;
     // The palette: its 88 items in the order of the palette's table.
     QWidget *palette() const;
-    const GlyphImageList &images() const { return images_; }
 
 private:
     void showCandidatesOf(Byte letter);

@@ -65,13 +65,13 @@ class GlyphScaleTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QWidget> window;
-    korvo::OnScreenKeyboards *keyboards = nullptr;
+    const korvo::GlyphImageList glyphs = korvo::GlyphImageList::ofThaiGlyphs();
 
 private slots:
     void init()
     {
         window = std::make_unique<QWidget>();
-        keyboards = new korvo::OnScreenKeyboards(window.get(), [](korvo::Byte) {});
+        new korvo::OnScreenKeyboards(window.get(), [](korvo::Byte) {});
         window->resize(600, 220);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -86,7 +86,7 @@ private slots:
             const KeyCell cell = paletteCell(window.get(), name);
             const QImage shot = lookOf(cell);
             const korvo::Byte character = korvo::PaletteItems[std::size_t(cell.index)].character;
-            const QImage glyph = keyboards->images().cell(korvo::glyphs::cellOf(character)).toImage();
+            const QImage glyph = glyphs.cell(korvo::glyphs::cellOf(character)).toImage();
             int ink = 0;
             for (int y = 0; y < glyph.height(); ++y)
                 for (int x = 0; x < glyph.width(); ++x)
@@ -113,7 +113,7 @@ private slots:
     // panel frame: in every state, pixel for pixel.
     void cellsLookAsTheWidgetsTheyStandFor()
     {
-        const QPixmap koKai = keyboards->images().cell(korvo::glyphs::cellOf(korvo::KoKai));
+        const QPixmap koKai = glyphs.cell(korvo::glyphs::cellOf(korvo::KoKai));
         auto toolButton = [&](QSize size, QPoint at) {
             auto *button = new QToolButton(window.get());
             button->setIconSize(QSize(korvo::glyphs::CellWidth, korvo::glyphs::CellHeight));

@@ -83,13 +83,12 @@ private slots:
     void imageListHoldsTheGlyphsAtTheirRows()
     {
         using namespace korvo::glyphs;
-        QWidget parent;
-        korvo::OnScreenKeyboards keyboards(&parent, [](korvo::Byte) {});
-        QCOMPARE(keyboards.images().count(), Cells);
+        const korvo::GlyphImageList images = korvo::GlyphImageList::ofThaiGlyphs();
+        QCOMPARE(images.count(), Cells);
         for (int n = 0; n < Cells; ++n) {
             const korvo::Byte code = characterOf(n);
             const QString what = QString::number(code, 16);
-            const QPixmap cell = keyboards.images().cell(n);
+            const QPixmap cell = images.cell(n);
             QCOMPARE(cell.size(), QSize(CellWidth, CellHeight));
             const Ink ink = inkOf(cell);
             QVERIFY2((ink.top < 0) == BlankCells.contains(code), qPrintable(what));
