@@ -1,5 +1,5 @@
-// Whether the program is to end: a signal came, Exit was chosen, or the X
-// display is gone. Keys still queued are then dropped rather than handled,
+// Whether the program is to end for a reason from outside: a signal came, or
+// the X display is gone. Keys still queued are then dropped rather than handled,
 // so that the end comes at once however many wait: near a full line each
 // key costs the toolkit a layout of the whole line.
 #pragma once

@@ -76,6 +76,11 @@ public:
     void chooseKeyMap();
     void choosePhonetic();
 
+    // The program ends: the line takes no more keys, so that those still
+    // queued go at once.
+    void close() { closed_ = true; }
+    bool isClosed() const { return closed_; }
+
     // While an event goes from here to the line edit, the line edit's event
     // routing lets it through untouched.
     bool isForwarding() const { return forwarding_; }
@@ -96,6 +101,7 @@ private:
     UndoHistory history_;
     Clipboard clipboard_;
     bool forwarding_ = false;
+    bool closed_ = false;
 };
 
 }   // namespace korvo

@@ -82,7 +82,7 @@ bool LineEditEvents::eventFilter(QObject *watched, QEvent *event)
 
 bool LineEditEvents::keyPress(QKeyEvent *event)
 {
-    if (ending::requested())
+    if (controller_.isClosed() || ending::requested())
         return true;   // the program ends: the keys still queued are dropped
 
     // A menu shortcut never reaches the line, even when its item is disabled.

@@ -1,7 +1,6 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
-#include "Ending.h"
 #include "FontDialog.h"
 #include "Fonts.h"
 #include "KeyboardGeometry.h"
@@ -72,8 +71,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::connectMenu()
 {
     LineController *line = controller_;
-    connect(menu_->exit, &QAction::triggered, qApp, [] {
-        ending::request();
+    connect(menu_->exit, &QAction::triggered, qApp, [line] {
+        line->close();
         QApplication::quit();
     });
     connect(menu_->editMenu, &QMenu::aboutToShow, this, &MainWindow::enableEditItems);

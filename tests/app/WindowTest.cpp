@@ -436,10 +436,6 @@ private slots:
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClick(line, Qt::Key_F4);
         QVERIFY(line->text().isEmpty());
-        QSignalSpy exit(item(w.get(), "exitsel"), &QAction::triggered);
-        ctrl(Qt::Key_F);
-        QCOMPARE(exit.count(), 1);
-        QVERIFY(line->text().isEmpty());
 
         // A disabled item's shortcut does nothing at all: it would otherwise
         // commit the pending candidate.
@@ -450,6 +446,14 @@ private slots:
         QVERIFY(!item(w.get(), "Pastesel")->isEnabled());
         QCOMPARE(bytesOf(line), str("--", KhoKhwai, "--"));
         QCOMPARE(session().pendingLetter(), 'K');
+
+        // Exit: the keys still queued behind it are dropped.
+        QSignalSpy exit(item(w.get(), "exitsel"), &QAction::triggered);
+        ctrl(Qt::Key_F);
+        QCOMPARE(exit.count(), 1);
+        QTest::keyClick(line, Qt::Key_K);
+        QTest::keyClick(line, Qt::Key_Space);
+        QCOMPARE(bytesOf(line), str("--", KhoKhwai, "--"));
     }
 
     void f2AndTheOptionsItemsSetTheModeIconAndCaption()
