@@ -47,10 +47,4 @@ void InputSession::endPreview(EditLine &line)
     writeCandidate(line, candidate);
 }
 
-void InputSession::restart()
-{
-    mode_.thaiInputOn = false;
-    phonetic_.reset();
-}
-
 }   // namespace korvo

@@ -29,8 +29,6 @@ public:
     void chooseKeyMap();
     // Phonetic input; Thai input on or off is kept and the phonetic state reset.
     void choosePhonetic();
-    // As at start-up: Thai input off, nothing pending; the method is kept.
-    void restart();
     // Abandons the letter pending, as after an undo; the mode is kept.
     void forgetLetter() { phonetic_.reset(); }
     // Ends the preview shown, for any reason but the next phonetic key (a

@@ -20,7 +20,6 @@ TEST(InputSession, ModeCommandsKeepOrResetThePhoneticState)
         {"F2 turns Thai input off and abandons the letter", &InputSession::toggleThaiInput, false, true, false},
         {"the key map keeps the letter", &InputSession::chooseKeyMap, true, false, true},
         {"phonetic input again abandons it", &InputSession::choosePhonetic, true, true, false},
-        {"a restart turns Thai input off", &InputSession::restart, false, true, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
