@@ -83,6 +83,13 @@ void Clipboard::copy()
 // The line edit's own delete and insert would keep what they replace in its
 // undo history, which Korvo never uses: the line is written as the engine
 // writes it, and the line edit keeps no history.
+void Clipboard::copyLine()
+{
+    const QtEditLine line(line_);
+    const std::string bytes = session_.committedText(line, 0, int(line.text().size()));
+    QGuiApplication::clipboard()->setMimeData(mimeData(bytes));
+}
+
 void Clipboard::cut()
 {
     copy();

@@ -33,6 +33,9 @@ public:
     // caller decides whether there is anything to copy (see
     // LineController::canCopy).
     void copy();
+    // The whole line, in both forms, a preview in it as its candidate; the
+    // selection stays as it is.
+    void copyLine();
     void cut();
     // The clipboard's text over the selection, as the line edit's own paste.
     void paste();

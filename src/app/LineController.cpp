@@ -128,12 +128,22 @@ void LineController::forward(QEvent *event)
 
 bool LineController::canCopy() const { return edit_->hasSelectedText(); }
 
+bool LineController::canCopyLine() const { return !edit_->text().isEmpty(); }
+
 bool LineController::canPaste() { return clipboard_.offersText(); }
 
 void LineController::copy()
 {
     if (canCopy())
         clipboard_.copy();
+}
+
+void LineController::copyLine()
+{
+    if (!canCopyLine())
+        return;
+    clipboard_.copyLine();
+    emit lineCopied();
 }
 
 void LineController::cut()

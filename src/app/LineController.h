@@ -55,9 +55,12 @@ public:
     // Cut, Copy and Delete act on the selection; Paste on what the clipboard
     // offered at its last change.
     bool canCopy() const;
+    bool canCopyLine() const;
     bool canPaste();
     void cut();
     void copy();
+    // The whole line, whatever is selected; the selection stays.
+    void copyLine();
     void paste();
     // A middle-button release: the X selection pasted into the line. True
     // when the event was that paste.
@@ -88,6 +91,8 @@ public:
 signals:
     // Thai input was turned on or off, or another method chosen.
     void modeChanged();
+    // The whole line went to the clipboard.
+    void lineCopied();
 
 private:
     // Runs a change of the line and records it in the undo history.

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace korvo {
 namespace {
@@ -26,7 +27,8 @@ MainWindow::MainWindow(QWidget *parent)
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       client_(new QWidget(this)), edit_(new QLineEdit(client_)), controller_(new LineController(edit_)),
       keyboards_(new OnScreenKeyboards(client_, [this](Byte character) { controller_->pressOnScreen(character); })),
-      menu_(new MenuBar(this)), fontDialog_(new FontDialog(fonts::fontDialogPreset(), Silver, this))
+      menu_(new MenuBar(this)), fontDialog_(new FontDialog(fonts::fontDialogPreset(), Silver, this)),
+      captionBack_(new QTimer(this))
 {
     setObjectName(QStringLiteral("fthaitext"));
     // The edit line has its own font before the window's is set, so that the
@@ -78,6 +80,11 @@ void MainWindow::connectMenu()
     connect(menu_->editMenu, &QMenu::aboutToShow, this, &MainWindow::enableEditItems);
     connect(menu_->cut, &QAction::triggered, line, &LineController::cut);
     connect(menu_->copy, &QAction::triggered, line, &LineController::copy);
+    connect(menu_->copyLine, &QAction::triggered, line, &LineController::copyLine);
+    connect(line, &LineController::lineCopied, this, &MainWindow::showCopied);
+    captionBack_->setSingleShot(true);
+    captionBack_->setInterval(2000);
+    connect(captionBack_, &QTimer::timeout, this, &MainWindow::showMode);
     connect(menu_->paste, &QAction::triggered, line, &LineController::paste);
     connect(menu_->selectAll, &QAction::triggered, line, &LineController::selectAll);
     connect(menu_->keyboards, &QAction::triggered, this, &MainWindow::stepKeyboards);
@@ -142,6 +149,7 @@ void MainWindow::arrangeLayout()
 // marks follow the method chosen.
 void MainWindow::showMode()
 {
+    captionBack_->stop();
     const InputSession &session = controller_->session();
     (session.phoneticChosen() ? menu_->phonetic : menu_->keyMap)->setChecked(true);
     if (!session.thaiInputOn()) {
@@ -154,6 +162,13 @@ void MainWindow::showMode()
         setWindowIcon(QIcon(keyMapIcon_));
         setWindowTitle(tr("Korvo \u2013 Thai key map"));
     }
+}
+
+// The caption says for two seconds that the line went, then shows the mode.
+void MainWindow::showCopied()
+{
+    setWindowTitle(tr("Korvo \u2013 copied"));
+    captionBack_->start();
 }
 
 void MainWindow::enableEditItems()
@@ -169,6 +184,7 @@ void MainWindow::enableSelectionItems()
     const bool selected = controller_->canCopy();
     menu_->copy->setEnabled(selected);
     menu_->cut->setEnabled(selected);
+    menu_->copyLine->setEnabled(controller_->canCopyLine());
 }
 
 void MainWindow::chooseFont()

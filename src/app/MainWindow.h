@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 class QLineEdit;
+class QTimer;
 
 namespace korvo {
 
@@ -42,6 +43,7 @@ private:
     void enableEditItems();
     void enableSelectionItems();
     void showMode();
+    void showCopied();
     void arrangeLayout();
     void stepKeyboards();
     void chooseFont();
@@ -55,6 +57,7 @@ private:
     FontDialog *fontDialog_;
     AboutBox *aboutBox_ = nullptr;   // made when first shown
     bool greeting_ = false;
+    QTimer *captionBack_;   // shows the mode again after "copied"
 
     // The window icons of the three modes.
     QPixmap thaiOffIcon_, phoneticIcon_, keyMapIcon_;

@@ -98,6 +98,7 @@ MenuBar::MenuBar(QWidget *parent) : QMenuBar(parent)
     editMenu = dropDown(this, "editopt", tr("&Edit"));
     cut = item(editMenu, "Cutsel", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
     copy = item(editMenu, "Copysel", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    copyLine = item(editMenu, "CopyLine", tr("Copy &line"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     paste = item(editMenu, "Pastesel", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
     selectAll = item(editMenu, "SelectAll1", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
     blanks(BlankItemsBetween);
@@ -130,7 +131,7 @@ MenuBar::MenuBar(QWidget *parent) : QMenuBar(parent)
 QAction *MenuBar::shortcutItem(const QKeyEvent &key) const
 {
     const QKeySequence pressed(key.keyCombination());
-    for (QAction *action : {exit, cut, copy, paste, selectAll, keyboards, thaiInput})
+    for (QAction *action : {exit, cut, copy, copyLine, paste, selectAll, keyboards, thaiInput})
         if (action->shortcut() == pressed)
             return action;
     return nullptr;

@@ -21,7 +21,7 @@ public:
     // The items, in the order they stand.
     QAction *exit;
     QMenu *editMenu;
-    QAction *cut, *copy, *paste, *selectAll;
+    QAction *cut, *copy, *copyLine, *paste, *selectAll;
     QAction *keyboards;   // steps through showing the on-screen keyboards
     QAction *thaiInput;   // Thai input on or off
     QMenu *optionsMenu;

@@ -323,6 +323,31 @@ private slots:
 
     // Pastes, cuts and deletions leave nothing in the line edit's own undo
     // history, which Korvo never uses and which would keep every line pasted.
+    // Copy line hands on the whole line as Copy would, a preview as its
+    // candidate, whatever is selected; the selection and the pending letter
+    // stay, and the caption says so for two seconds.
+    void copyLineCopiesTheWholeLineAndLeavesTheSelection()
+    {
+        QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!item(w.get(), "CopyLine")->isEnabled());
+        press(line, thai(str(KoKai)));
+        item(w.get(), "StandardKbd")->trigger();
+        QTest::keyClick(line, Qt::Key_F2);
+        QTest::keyClick(line, Qt::Key_K);
+        QTest::sendKeyEvent(QTest::Click, line, Qt::Key_C, QString(QChar(3)), Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(item(w.get(), "CopyLine")->isEnabled());
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QCOMPARE(data->text(), QString::fromUtf8("\u0E01\u0E04"));
+        QCOMPARE(data->data(Tis620Format), QByteArray::fromStdString(str(KoKai, KhoKhwai)));
+        QCOMPARE(bytesOf(line), str(KoKai, preview(KhoKhwai)));
+        QCOMPARE(line->selectionStart(), 1);
+        QCOMPARE(line->selectionLength(), 5);
+        QCOMPARE(session().pendingLetter(), 'K');
+        QCOMPARE(w->windowTitle(), QString::fromUtf8("Korvo \u2013 copied"));
+        QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QString::fromUtf8("Korvo \u2013 Thai phonetic"), 3000);
+    }
+
     void theLineEditKeepsNoHistoryOfPastesAndCuts()
     {
         for (int i = 0; i < 3; ++i) {

@@ -355,6 +355,18 @@ case "$case_name" in
       korvo_pid=
     fi
     ;;
+  copy-line)
+    # Ctrl+Shift+C with nothing selected hands on the whole line in both
+    # forms, and the caption says so.
+    keys F2
+    typed 'wdj'
+    keys Left
+    keys ctrl+shift+c
+    sleep 0.2
+    [ "$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING)" = 'ไก่' ] || fail "Copy line: the Unicode text"
+    [ "$(clipboard_hex 'text/plain;charset=TIS-620')" = 'e4 a1 e8' ] || fail "Copy line: the TIS-620 bytes"
+    [ "$(xdotool getwindowname "$window")" = 'Korvo – copied' ] || fail "caption: $(xdotool getwindowname "$window")"
+    ;;
   nohup)
     # A signal that the shell set aside when Korvo started stays set aside;
     # the others still end Korvo.
