@@ -8,6 +8,13 @@
 
 namespace korvo {
 
+QtEditLine::QtEditLine(QLineEdit *edit) : edit_(edit)
+{
+    changed_ = QObject::connect(edit_, &QLineEdit::textChanged, [this] { known_ = false; });
+}
+
+QtEditLine::~QtEditLine() { QObject::disconnect(changed_); }
+
 int QtEditLine::selStart() const
 {
     return edit_->hasSelectedText() ? int(edit_->selectionStart()) : int(edit_->cursorPosition());
@@ -42,7 +49,11 @@ bool QtEditLine::replaceSelection(std::string_view s)
     QString text = edit_->text();
     if (text.size() - length + qsizetype(s.size()) > edit_->maxLength())
         return false;
+    std::string bytes = this->text();
+    bytes.replace(std::size_t(start), std::size_t(length), s);
     write(text.replace(start, length, toQString(s)), start + int(s.size()));
+    text_ = std::move(bytes);
+    known_ = true;
     return true;
 }
 
@@ -52,12 +63,19 @@ void QtEditLine::deleteSelection()
     if (length == 0)
         return;
     const int start = selStart();
+    std::string bytes = text();
+    bytes.erase(std::size_t(start), std::size_t(length));
     write(edit_->text().remove(start, length), start);
+    text_ = std::move(bytes);
+    known_ = true;
 }
 
 const std::string &QtEditLine::text() const
 {
-    text_ = fromQString(edit_->text());
+    if (!known_) {
+        text_ = fromQString(edit_->text());
+        known_ = true;
+    }
     return text_;
 }
 

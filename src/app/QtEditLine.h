@@ -4,16 +4,23 @@
 
 #include "EditLine.h"
 
+#include <QMetaObject>
+
 class QLineEdit;
 class QString;
 
 namespace korvo {
 
 // Its writes replace the whole text. The line's undo history is Korvo's own
-// (UndoHistory); the line edit's is never used.
+// (UndoHistory); the line edit's is never used. The bytes of the line are
+// kept from one read to the next until the line edit's text changes, so
+// that a key converts the line once rather than at each read.
 class QtEditLine final : public EditLine {
 public:
-    explicit QtEditLine(QLineEdit *edit) : edit_(edit) {}
+    explicit QtEditLine(QLineEdit *edit);
+    ~QtEditLine() override;
+    QtEditLine(const QtEditLine &) = delete;
+    QtEditLine &operator=(const QtEditLine &) = delete;
 
     int selStart() const override;
     void setSelStart(int p) override;
@@ -29,7 +36,9 @@ private:
     void write(const QString &text, int caret);
 
     QLineEdit *edit_;
-    mutable std::string text_;   // the last read of the line, in bytes
+    QMetaObject::Connection changed_;
+    mutable std::string text_;   // the line in bytes, while known_
+    mutable bool known_ = false;
 };
 
 }   // namespace korvo
