@@ -1,11 +1,14 @@
 // Drives the engine with any sequence of keys, button presses, caret moves,
-// selections, mode commands, pastes, undos and redos on the in-memory line,
-// every edit recorded in an undo history as the program records it, and
-// after every operation compares it with Model: a second, deliberately plain
-// implementation of the input rules with tables of its own, written apart
-// from the engine and sharing none of its code. Any difference in the line,
-// the caret, the selection, the mode, the phonetic state, the key handed
-// back or the undo history is reported with both states and ends the run.
+// selections, mode commands, the focus lost, Select All, Copy, Cut, pastes,
+// undos and redos on the in-memory line, every edit recorded in an undo
+// history as the program records it, and after every operation compares it
+// with Model: a second, deliberately plain implementation of the input rules
+// with tables of its own, written apart from the engine and sharing none of
+// its code. Whatever ends a phonetic preview but the next phonetic key goes
+// first through InputSession::endPreview, as an edit of its own, as the
+// program does it. Any difference in the line, the caret, the selection, the
+// mode, the phonetic state, the key handed back, the text a copy takes or the
+// undo history is reported with both states and ends the run.
 //
 // Input: the first byte sets the line's length limit and the history's
 // bound: 0, no limit and the program's 1000 steps; 1 to 127, no limit and
@@ -187,6 +190,7 @@ constexpr std::string_view Candidates[26] = {
 };
 
 std::string_view candidatesOf(Byte letter) { return Candidates[letter - 'A']; }
+std::string previewOf(Byte shown) { return {'-', '-', char(shown), '-', '-'}; }
 Byte candidate(Byte letter, int slot) { return Byte(candidatesOf(letter)[std::size_t(slot - 1)]); }
 bool isPhoneticLetter(Byte c) { return c >= 'A' && c <= 'Z' && c != 'Q'; }
 bool isImmediateLetter(Byte c) { return c == 'B' || c == 'G' || c == 'V' || c == 'W'; }
@@ -222,9 +226,6 @@ std::string compose(const std::string &cluster, Byte k)
     return out;
 }
 
-// What ends a phonetic preview other than the next phonetic key.
-enum class Interruption { ThaiSwitched, KeyMapChosen, PhoneticChosen, Restarted, CaretMoved, Pasted, OnScreenPress };
-
 // The whole of what the engine promises for one edit line: text, selection,
 // mode, phonetic state and undo history, with the key pipeline as one plain
 // function.
@@ -237,6 +238,7 @@ struct Model {
     bool phonetic = false;
     Byte pending = 0;
     int index = 0;
+    int previewAt = 0;   // where the last preview went in
 
     // The undo history as the states the line had, whole, on two plain
     // stacks: each step is the line before an edit and after it.
@@ -248,7 +250,7 @@ struct Model {
     struct Edit {
         State before, after;
     };
-    std::size_t mostSteps = 1000;         // the program's bound; a run may choose a smaller one
+    std::size_t mostSteps = 1000;         // the program's bound in steps; a run may choose a smaller one
     std::deque<Edit> undoable;            // the oldest first
     std::vector<Edit> redoable;           // the next to redo last
     std::optional<State> beforePreview;   // the line before the preview the history holds
@@ -306,25 +308,51 @@ struct Model {
     // what becomes of a preview when something else ends it, and how the
     // undo history treats a preview.
 
-    // Called before the action that interrupts the preview. F2, a restart
-    // and choosing phonetic input forget the letter and leave its preview in
-    // the line as it stands; choosing the key map, moving the caret or the
-    // selection, a paste and a press on an on-screen keyboard leave the letter
-    // pending (the press then goes through type() as any key does, which
-    // commits the candidate and drops the pressed character).
-    void previewInterrupted(Interruption why)
+    // The candidate that the preview shows.
+    Byte shownCandidate() const { return candidate(pending, index); }
+    // The preview shown stands whole where it went in.
+    bool previewWhole() const
     {
-        if (why == Interruption::ThaiSwitched || why == Interruption::PhoneticChosen || why == Interruption::Restarted)
-            reset();
+        const std::string preview = previewOf(shownCandidate());
+        return std::size_t(previewAt) + preview.size() <= text.size()
+               && text.compare(std::size_t(previewAt), preview.size(), preview) == 0;
+    }
+
+    // Called before the action that ends the preview shown for any reason
+    // but the next phonetic key (F2, a change of method, the caret or the
+    // selection moved, a paste, a press on an on-screen keyboard, the focus
+    // lost), as an edit of its own: the preview's candidate is taken, as if
+    // the next key had committed it. The five characters go, and the
+    // candidate is written where they stood, a mark into the cluster before
+    // them. A preview no longer whole at its place (cut, say) is only
+    // forgotten. Nothing is pending after it.
+    void previewInterrupted()
+    {
+        if (!showsPreview())
+            return;
+        const Byte taken = shownCandidate();
+        const bool whole = previewWhole();
+        reset();
+        if (!whole)
+            return;
+        select(previewAt, int(previewOf(taken).size()));
+        deleteSelected();
+        writeThai(taken);
     }
 
     // The history's side of an edit, given the state before it. While a
-    // preview shows nothing is recorded: a preview is never a state. An edit
-    // that changes the text ends the preview that the history holds (shown,
-    // or left in the line by a change of mode), and its step runs from the
-    // line before the preview to the line after the edit; an edit that leaves
-    // the text as it is (a caret move) records nothing and keeps it. One step
-    // per edit that changes the text; a new step drops the undone ones.
+    // preview shows nothing is recorded: a preview is never a state, and the
+    // history keeps the line before it. The first edit after which none
+    // shows (a key that takes or cancels the preview, or the commit before
+    // what interrupts it) makes the step, from the line before the preview to
+    // the line after that edit. One step per edit that changes the text; a
+    // new step drops the undone ones.
+    //
+    // The history is bounded in steps and in the text its steps hold (what
+    // each removed and inserted, DefaultTextBytes between them; the oldest
+    // go first, the newest is kept whatever its size). The model keeps only
+    // the first bound: a run types a few thousand bytes at most, and its steps
+    // never come near the second.
     void recordEdit(State before)
     {
         if (showsPreview()) {
@@ -332,8 +360,6 @@ struct Model {
                 beforePreview = std::move(before);
             return;
         }
-        if (before.text == text)
-            return;
         State from = beforePreview ? std::move(*beforePreview) : std::move(before);
         beforePreview.reset();
         if (from.text == text)
@@ -387,18 +413,27 @@ struct Model {
         return done;
     }
 
-    // F2, the two methods of the Options menu, and the start-up state.
+    // F2 and the two methods of the Options menu. F2 and choosing phonetic
+    // input leave nothing pending; choosing the key map keeps what is.
     void command(int which)
     {
-        constexpr Interruption Commands[] = {Interruption::ThaiSwitched, Interruption::KeyMapChosen,
-                                             Interruption::PhoneticChosen, Interruption::Restarted};
-        previewInterrupted(Commands[which]);
         if (which == 0)
             thaiOn = !thaiOn;
-        else if (which == 3)
-            thaiOn = false;
         else
             phonetic = which == 2;
+        if (which != 1)
+            reset();
+    }
+
+    // The selected text as Copy and Cut take it: the preview shown, where it
+    // lies whole within the selection, as its candidate.
+    std::string copied() const
+    {
+        std::string out = text.substr(std::size_t(start), std::size_t(length));
+        const int size = int(previewOf(0).size());
+        if (showsPreview() && previewAt >= start && previewAt + size <= start + length && previewWhole())
+            out.replace(std::size_t(previewAt - start), std::size_t(size), 1, char(shownCandidate()));
+        return out;
     }
 
     // One character through the pipeline; returns the key handed back.
@@ -432,10 +467,11 @@ struct Model {
             if (shown != 0) {
                 // The preview goes in selected; where it cannot, nothing
                 // stays pending.
-                const std::string preview{'-', '-', char(shown), '-', '-'};
+                const std::string preview = previewOf(shown);
                 if (fits(text.size() + preview.size())) {
                     text.insert(std::size_t(start), preview);
                     length = int(preview.size());
+                    previewAt = start;
                 } else {
                     reset();
                 }
@@ -443,29 +479,35 @@ struct Model {
             }
         }
 
-        // What is not Thai goes back to the edit line. A Thai character is
-        // written here; where the line cannot take it, nothing changes.
+        // What is not Thai goes back to the edit line; a Thai character is
+        // written here.
         if (!isThai(k))
             return k;
+        writeThai(k);
+        return 0;
+    }
+
+    // A Thai character at the caret, where the line can take it: a mark joins
+    // the cluster before the caret, or is dropped where no base stands before
+    // the marks there; any other character replaces the selection.
+    void writeThai(Byte k)
+    {
         if (!isMark(k)) {
             replace(std::string(1, char(k)));
-            return 0;
+            return;
         }
-        // A mark joins the cluster before the caret, or is dropped where no
-        // base stands before the marks there.
         int b = start;
         while (b > 0 && isMark(Byte(text[std::size_t(b - 1)])))
             --b;
         if (b == 0 || !isBase(Byte(text[std::size_t(b - 1)])))
-            return 0;
+            return;
         const std::string cluster = text.substr(std::size_t(b - 1), std::size_t(start - b + 1));
         const std::string rebuilt = compose(cluster, k);
         if (!fits(text.size() - cluster.size() + rebuilt.size()))
-            return 0;
+            return;
         text.replace(std::size_t(b - 1), cluster.size(), rebuilt);
         start = b - 1 + int(rebuilt.size());
         length = 0;
-        return 0;
     }
 
     // The edit line's own handling of a key handed back from the keyboard:
@@ -555,7 +597,11 @@ constexpr std::size_t InterestingCount = sizeof Interesting - 1;
 Byte interesting(Byte n) { return Byte(Interesting[n % InterestingCount]); }
 
 // The kinds of operation, as the operation's byte modulo their count picks them.
-enum class Kind { Key, CommonKey, RepeatedKey, Button, Caret, Selection, ModeCommand, Paste, Undo, Redo, Count };
+enum class Kind { Key, CommonKey, RepeatedKey, Button, Caret, Selection, Command, Paste, Undo, Redo, Count };
+
+// A command's argument modulo 4 picks F2, the key map or phonetic input, or
+// else one of these commands of the line, by a second argument modulo 4.
+enum class LineCommand { FocusLost, SelectAll, Copy, Cut, Count };
 
 }   // namespace
 
@@ -590,13 +636,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         compareHistory(step, history, line, session, model);
     };
 
+    // What ends a preview but the next phonetic key takes it first, as an
+    // edit of its own; with no preview shown it does nothing and records
+    // nothing.
+    auto endPreview = [&] {
+        if (!session.showsPreview())
+            return;
+        Before edit = before();
+        session.endPreview(line);
+        model.previewInterrupted();
+        compare(step, line, session, model);
+        recordEdit(edit);
+    };
+
     // One key through the session and through the model, one edit. From the
-    // keyboard the edit line then handles what comes back; a button drops it.
+    // keyboard the edit line then handles what comes back; a button takes the
+    // preview first and drops what comes back.
     auto press = [&](Byte key, bool fromKeyboard) {
         step.key = key;
-        Before edit = before();
         if (!fromKeyboard)
-            model.previewInterrupted(Interruption::OnScreenPress);
+            endPreview();
+        Before edit = before();
         const Byte back = session.type(line, key);
         const Byte expected = model.type(key);
         // Every Thai character is written by the pipeline itself, so none is
@@ -614,10 +674,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         recordEdit(edit);
     };
 
+    // Copy and Cut take the selection with the preview as its candidate.
+    auto copy = [&] {
+        if (session.committedText(line, line.selStart(), line.selLength()) != model.copied())
+            fail(step, "text copied", line, session, model, 0, 0);
+    };
+
     while (i < size) {
         step = {ops++, i, "", -1};
         const Byte op = next();
-        const int length = int(line.text().size());
         const Kind kind = Kind(op % int(Kind::Count));
         switch (kind) {
         case Kind::Key:
@@ -642,9 +707,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
         case Kind::Caret: {
             step.what = "caret";
-            const int p = next() % (length + 1);
+            const Byte at = next();
+            endPreview();
+            const int p = at % (int(line.text().size()) + 1);
             Before edit = before();
-            model.previewInterrupted(Interruption::CaretMoved);
             line.setSelStart(p);
             model.moveCaret(p);
             compare(step, line, session, model);
@@ -653,10 +719,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         case Kind::Selection: {
             step.what = "selection";
-            const int p = next() % (length + 1);
+            const Byte at = next();
             const int n = next() % 8;
+            endPreview();
+            const int p = at % (int(line.text().size()) + 1);
             Before edit = before();
-            model.previewInterrupted(Interruption::CaretMoved);
             line.setSelStart(p);
             line.setSelLength(n);
             model.select(p, n);
@@ -664,19 +731,57 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             recordEdit(edit);
             break;
         }
-        case Kind::ModeCommand: {
-            step.what = "mode command";
+        case Kind::Command: {
             const int which = next() % 4;
-            step.key = which;
-            if (which == 0)
-                session.toggleThaiInput();
-            else if (which == 1)
-                session.chooseKeyMap();
-            else if (which == 2)
-                session.choosePhonetic();
-            else
-                session.restart();
-            model.command(which);
+            if (which < 3) {
+                // A mode command is no edit; the preview it ends is.
+                step.what = "mode command";
+                step.key = which;
+                endPreview();
+                if (which == 0)
+                    session.toggleThaiInput();
+                else if (which == 1)
+                    session.chooseKeyMap();
+                else
+                    session.choosePhonetic();
+                model.command(which);
+                compare(step, line, session, model);
+                break;
+            }
+            // Select All, Copy and Cut leave the preview as it is: Select All
+            // moves the selection away from it, Cut may take it out of the
+            // line with its letter still pending. Cut, with something
+            // selected, is an edit.
+            const auto command = LineCommand(next() % int(LineCommand::Count));
+            switch (command) {
+            case LineCommand::FocusLost:
+                step.what = "focus lost";
+                endPreview();
+                break;
+            case LineCommand::SelectAll:
+                step.what = "select all";
+                line.setSelStart(0);
+                line.setSelLength(int(line.text().size()));
+                model.select(0, model.size());
+                break;
+            case LineCommand::Copy:
+                step.what = "copy";
+                copy();
+                break;
+            case LineCommand::Cut:
+                step.what = "cut";
+                if (line.selLength() > 0) {
+                    copy();
+                    Before edit = before();
+                    line.deleteSelection();
+                    model.deleteSelected();
+                    compare(step, line, session, model);
+                    recordEdit(edit);
+                }
+                break;
+            case LineCommand::Count:
+                break;
+            }
             compare(step, line, session, model);
             break;
         }
@@ -686,8 +791,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::string pasted;
             for (int n = next() % 8; n > 0; --n)
                 pasted += char(next());
+            endPreview();
             Before edit = before();
-            model.previewInterrupted(Interruption::Pasted);
             const bool done = line.replaceSelection(pasted);
             if (done != model.replace(pasted))
                 fail(step, "paste taken by one and not the other", line, session, model, 0, 0);
