@@ -487,6 +487,29 @@ struct Model {
         return 0;
     }
 
+    // Thai never writes a tone after sara aa: with nothing selected and the
+    // caret right after the sara aa of a consonant and at most two marks, the
+    // tone joins that consonant's cluster before the sara aa, and the caret
+    // stays after the sara aa. False where that is not the case.
+    bool toneBeforeSaraAa(Byte k)
+    {
+        if (length != 0 || start < 2 || Byte(text[std::size_t(start - 1)]) != SaraAa)
+            return false;
+        int b = start - 1;
+        while (b > 0 && start - 1 - b < 2 && isMark(Byte(text[std::size_t(b - 1)])))
+            --b;
+        const Byte base = b > 0 ? Byte(text[std::size_t(b - 1)]) : 0;
+        if (base < KoKai || base > HoNokhuk)
+            return false;
+        const std::string cluster = text.substr(std::size_t(b - 1), std::size_t(start - b));
+        const std::string rebuilt = compose(cluster, k);
+        if (fits(text.size() - cluster.size() + rebuilt.size())) {
+            text.replace(std::size_t(b - 1), cluster.size(), rebuilt);
+            start = b - 1 + int(rebuilt.size()) + 1;
+        }
+        return true;
+    }
+
     // A Thai character at the caret, where the line can take it: a mark joins
     // the cluster before the caret, or is dropped where no base stands before
     // the marks there; any other character replaces the selection.
@@ -496,6 +519,8 @@ struct Model {
             replace(std::string(1, char(k)));
             return;
         }
+        if (isTone(k) && toneBeforeSaraAa(k))
+            return;
         int b = start;
         while (b > 0 && isMark(Byte(text[std::size_t(b - 1)])))
             --b;
