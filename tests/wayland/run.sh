@@ -272,6 +272,22 @@ case "$case_name" in
     keys -k F2 gtt      # ko kai, then to tao shown as the second candidate of t
     expect_line 'กต' 'a1 b5'
     ;;
+  copy-line)
+    # Ctrl+Shift+C with nothing selected hands on the whole line in both
+    # forms, and the caption says so for two seconds.
+    keys -k F2 wdj -k Left
+    timeout 5 wl-copy --clear || fail "wl-copy --clear"
+    keys -M ctrl -M shift -k c -m shift -m ctrl
+    within 2000 "copied" offers_tis620
+    expect_clipboard 'ไก่' 'e4 a1 e8' "Copy line"
+    within 1000 "caption says copied" caption_is 'Korvo – copied'
+    within 3000 "caption shows the mode again" caption_is 'Korvo – Thai key map'
+    ;;
+  tone-after-sara-aa)
+    # In sound order: the tone typed after sara aa goes before it.
+    keys -k F2 dkj
+    expect_line 'ก่า' 'a1 e8 d2'
+    ;;
   paste)
     # The TIS-620 form goes in as its bytes, uncomposed; plain UTF-8 text
     # through the byte table, "?" for what has no byte. Korvo takes keys in a
