@@ -107,8 +107,9 @@ void MainWindow::showCentred()
 bool MainWindow::event(QEvent *event)
 {
     // The about box comes once the main window is on the screen, so that
-    // building it never delays the window the user types into.
-    if (greeting_ && event->type() == QEvent::Paint) {
+    // building it never delays the window the user types into. (Events come
+    // while the members are still being made: only a paint reads them.)
+    if (event->type() == QEvent::Paint && greeting_) {
         greeting_ = false;
         QMetaObject::invokeMethod(this, "showAboutBox", Qt::QueuedConnection);
     }
