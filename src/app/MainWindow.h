@@ -56,7 +56,7 @@ private:
     AboutBox *aboutBox_ = nullptr;   // made when first shown
     bool greeting_ = false;
 
-    // The window icons of the three modes.
+    // The window icons of the three modes, each read when first shown.
     QPixmap thaiOffIcon_, phoneticIcon_, keyMapIcon_;
 };
 
