@@ -5,8 +5,10 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <utility>
@@ -24,6 +26,16 @@ public:
     }
 };
 
+// The program's icon, which is the application's and the about box's. It is
+// read when the box is first made, after the main window's first paint,
+// rather than at start-up: the main window shows the icon of its mode.
+QIcon programIcon()
+{
+    if (QGuiApplication::windowIcon().isNull())
+        QGuiApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/MAINICON.xpm"), "XPM")));
+    return QGuiApplication::windowIcon();
+}
+
 }   // namespace
 
 AboutBox::AboutBox(QWidget *parent)
@@ -32,7 +44,7 @@ AboutBox::AboutBox(QWidget *parent)
 {
     setObjectName(QStringLiteral("fabout"));
     setWindowTitle(QStringLiteral("About Korvo v1.0"));
-    setWindowIcon(QGuiApplication::windowIcon());   // the program's icon, read once
+    setWindowIcon(programIcon());
     setFont(fonts::aboutBox());
     setFixedSize(272, 361);
     setAttribute(Qt::WA_QuitOnClose, false);   // closing the main window ends the program

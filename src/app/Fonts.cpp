@@ -51,6 +51,15 @@ std::u32string lineCharacters()
     return shown;
 }
 
+// Printable ASCII, all that the about box shows.
+std::u32string asciiCharacters()
+{
+    std::u32string shown;
+    for (char32_t c = 0x20; c <= 0x7E; ++c)
+        shown += c;
+    return shown;
+}
+
 }   // namespace
 
 QFont editLine()
@@ -85,6 +94,7 @@ QFont aboutBox()
     const QFont desktop = QGuiApplication::font();
     QFont font = withFaces({QStringLiteral("MS Sans Serif"), QStringLiteral("Loma"), desktop.family()});
     font.setPointSize(8);
+    keepToItsFace(font, asciiCharacters());
     return font;
 }
 

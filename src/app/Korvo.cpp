@@ -37,7 +37,6 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(toolkitHandler);
     application.setApplicationName(QStringLiteral("Korvo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Korvo"));   // Wayland matches it to the entry
-    application.setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/MAINICON.xpm"), "XPM")));
 
     // The toolkit's own texts (shortcut names, dialogs, context menu) are German.
     QTranslator toolkitTexts;

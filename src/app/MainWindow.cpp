@@ -20,6 +20,15 @@ namespace {
 
 const QColor Silver(192, 192, 192);
 
+// A mode's window icon, read from its picture the first time the mode is
+// shown: at start only the first mode's is.
+QIcon modeIcon(QPixmap &icon, const QString &picture)
+{
+    if (icon.isNull())
+        icon = QPixmap(picture, "XPM");
+    return QIcon(icon);
+}
+
 }   // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -43,10 +52,6 @@ MainWindow::MainWindow(QWidget *parent)
     setCentralWidget(client_);
     client_->setCursor(Qt::IBeamCursor);
     layout()->setSizeConstraint(QLayout::SetFixedSize);   // the user cannot resize the window
-
-    thaiOffIcon_ = QPixmap(QStringLiteral(":/pictures/abcicon.xpm"), "XPM");
-    phoneticIcon_ = QPixmap(QStringLiteral(":/pictures/abcthaiicon.xpm"), "XPM");
-    keyMapIcon_ = QPixmap(QStringLiteral(":/pictures/thaiicon.xpm"), "XPM");
 
     fontDialog_->setObjectName(QStringLiteral("FontDialog1"));
 
@@ -154,13 +159,13 @@ void MainWindow::showMode()
     const InputSession &session = controller_->session();
     (session.phoneticChosen() ? menu_->phonetic : menu_->keyMap)->setChecked(true);
     if (!session.thaiInputOn()) {
-        setWindowIcon(QIcon(thaiOffIcon_));
+        setWindowIcon(modeIcon(thaiOffIcon_, QStringLiteral(":/pictures/abcicon.xpm")));
         setWindowTitle(tr("Korvo \u2013 Thai off"));
     } else if (session.phoneticChosen()) {
-        setWindowIcon(QIcon(phoneticIcon_));
+        setWindowIcon(modeIcon(phoneticIcon_, QStringLiteral(":/pictures/abcthaiicon.xpm")));
         setWindowTitle(tr("Korvo \u2013 Thai phonetic"));
     } else {
-        setWindowIcon(QIcon(keyMapIcon_));
+        setWindowIcon(modeIcon(keyMapIcon_, QStringLiteral(":/pictures/thaiicon.xpm")));
         setWindowTitle(tr("Korvo \u2013 Thai key map"));
     }
 }

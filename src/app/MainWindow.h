@@ -59,7 +59,7 @@ private:
     bool greeting_ = false;
     QTimer *captionBack_;   // shows the mode again after "copied"
 
-    // The window icons of the three modes.
+    // The window icons of the three modes, each read when first shown.
     QPixmap thaiOffIcon_, phoneticIcon_, keyMapIcon_;
 };
 
