@@ -61,18 +61,21 @@ report startup-vs-minimal-qt 1.10 1 ms %.1f "$tmp/korvo" "$tmp/minimal"
 report startup-all-windows-vs-minimal-qt 1.25 2 ms %.1f "$tmp/korvo" "$tmp/minimal"
 report rss-vs-minimal-qt 1.10 3 KiB %d "$tmp/korvo" "$tmp/minimal"
 
-# Appends the millions of instructions of one start under callgrind, ended by
-# the helper at the main window's first paint; callgrind then writes its
-# counts, in a file named with the process id the helper prints. A forked
-# child (libdbus starting dbus-launch when no session bus runs) writes a file
-# of its own, which is not read.
+# Appends the millions of instructions of one start under callgrind up to
+# the first frame the program hands to the X server (callgrind's first dump,
+# after the first QBackingStore::flush, in the file named with the process id
+# the helper prints). The helper ends the program at its first paint; where
+# valgrind acts on that varies, so the count stops at the flush instead. A
+# forked child (libdbus starting dbus-launch when no session bus runs) writes
+# a file of its own, which is not read.
 count() {   # program, output, window names...
   local program=$1 out=$2 line
   shift 2
   if line=$(timeout 300 "$first_paint" --timeout 120 --end-at-first-paint "$@" -- \
-    valgrind --tool=callgrind --callgrind-out-file="$tmp/callgrind.%p" "$program") \
-    && [ -s "$tmp/callgrind.${line#* }" ]; then
-    awk '/^summary:/ { printf "%.2f\n", $2 / 1e6 }' "$tmp/callgrind.${line#* }" >>"$out"
+    valgrind --tool=callgrind --dump-after='QBackingStore::flush*' \
+    --callgrind-out-file="$tmp/callgrind.%p" "$program") \
+    && [ -s "$tmp/callgrind.${line#* }.1" ]; then
+    awk '/^summary:/ { printf "%.2f\n", $2 / 1e6 }' "$tmp/callgrind.${line#* }.1" >>"$out"
   else
     echo "startup.sh: a counted start of $program failed" >&2
   fi
