@@ -45,9 +45,11 @@ public:
 
 private:
     // A pixmap of room device pixels, the cell scaled by a whole factor in
-    // its middle.
+    // its middle. A cell that fills its room unscaled is its own picture.
     QPixmap render(QSize room, qreal scale) const
     {
+        if (room == cell_.size() && scale == 1.0)
+            return cell_;
         QPixmap out(room);
         out.fill(Qt::transparent);
         if (!cell_.isNull()) {

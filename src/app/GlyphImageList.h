@@ -12,8 +12,9 @@ public:
     // The image list of the program's two glyph strips, 96 cells.
     static GlyphImageList ofThaiGlyphs();
 
-    // Appends the cells of a strip, cut from the left; its white pixels are
-    // transparent, so only the black ones are drawn on a button face.
+    // Appends the cells of a strip of two colours, black on white, cut from
+    // the left; its white pixels are transparent, so only the black ones are
+    // drawn on a button face. A strip of more colours is made two first.
     void addMasked(const QImage &strip);
 
     int count() const { return int(cells_.size()); }
