@@ -39,6 +39,8 @@ bool LineEditEvents::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != edit_ || controller_.isForwarding())
         return false;
+    if (watcher_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+        watcher_(*static_cast<QKeyEvent *>(event));
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
         auto *key = static_cast<QKeyEvent *>(event);
