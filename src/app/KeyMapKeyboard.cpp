@@ -120,8 +120,17 @@ void KeyMapKeyboard::setThaiFont(const QFont &font)
     keys_->update();
 }
 
-void KeyMapKeyboard::keyEvent(const QKeyEvent &event)
+void KeyMapKeyboard::keyEvent(const QEvent &seen)
 {
+    if (seen.type() == QEvent::FocusOut) {
+        // The releases to come go elsewhere.
+        for (const int index : std::as_const(held_))
+            light(index, false);
+        held_.clear();
+        setShiftHeld(false);
+        return;
+    }
+    const auto &event = static_cast<const QKeyEvent &>(seen);
     const bool down = event.type() == QEvent::KeyPress;
     if (event.key() == Qt::Key_Shift) {
         setShiftHeld(down);
@@ -140,12 +149,19 @@ void KeyMapKeyboard::keyEvent(const QKeyEvent &event)
             return;
         held_.insert(id, index);
         light(index, true);
-    } else if (const auto at = held_.constFind(id); at != held_.cend()) {
-        const int index = *at;
-        held_.erase(at);
-        if (std::find(held_.cbegin(), held_.cend(), index) == held_.cend())
-            light(index, false);
+        return;
     }
+    int index = -1;
+    if (const auto at = held_.constFind(id); at != held_.cend()) {
+        index = *at;
+        held_.erase(at);
+    } else if (const Byte latin = latinOf(event)) {
+        // Without a scan code, the other level of a key held.
+        index = keyMapKeyOf(latin);
+        held_.removeIf([index](const auto &held) { return held.value() == index; });
+    }
+    if (index >= 0 && std::find(held_.cbegin(), held_.cend(), index) == held_.cend())
+        light(index, false);
 }
 
 void KeyMapKeyboard::light(int index, bool lit)
@@ -163,8 +179,8 @@ void KeyMapKeyboard::setShiftHeld(bool held)
     keys_->update();
 }
 
-// The key's name, with what its level in front types: "d: ก ko kai"; its
-// description gives both levels.
+// The key's name, with what it types: "d: ก ko kai"; its description, which
+// is also its tooltip, gives both levels.
 QString KeyMapKeyboard::texts(int index, bool description) const
 {
     const KeyMapKey &key = KeyMapKeys[std::size_t(index)];
@@ -176,7 +192,7 @@ QString KeyMapKeyboard::texts(int index, bool description) const
         return text;
     };
     if (!description)
-        return level(key.level(shiftHeld_));
+        return level(key.base);
     return level(key.base) + QStringLiteral(", Shift ") + level(key.shifted);
 }
 

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-class QKeyEvent;
+class QEvent;
 class QPainter;
 class QWidget;
 
@@ -35,8 +35,9 @@ public:
     // The Thai characters are drawn in the line's face.
     void setThaiFont(const QFont &font);
     // A key press or release that the line saw: its key lights up while it
-    // is held, and the Shift level comes in front while Shift is.
-    void keyEvent(const QKeyEvent &event);
+    // is held, and the Shift level comes in front while Shift is; the focus
+    // leaving the line puts every key out.
+    void keyEvent(const QEvent &event);
 
 private:
     void decorate(QPainter &painter, int index) const;

@@ -69,7 +69,7 @@ MainWindow::MainWindow(QWidget *parent)
                                                       enableSelectionItems();
                                               },
                                       });
-    events->watchKeys([this](const QKeyEvent &key) {
+    events->watchKeys([this](const QEvent &key) {
         if (keyMap_)
             keyMap_->keyEvent(key);
     });
