@@ -65,6 +65,20 @@ QString characterLabel(Byte character)
     return name ? asText(character) + QLatin1Char(' ') + QLatin1String(name) : asText(character);
 }
 
+QString labelWithKeys(Byte character)
+{
+    const KeysTyping typing = keysTyping(character);
+    QString label = characterLabel(character) + QStringLiteral(" \u2013 ");
+    if (typing.count == 0)
+        return label + QStringLiteral("no key");
+    label += typing.count == 1 ? QStringLiteral("key") : QStringLiteral("keys");
+    for (int i = 0; i < typing.count; ++i) {
+        label += QLatin1Char(' ');
+        label += QLatin1Char(char(typing.keys[std::size_t(i)]));
+    }
+    return label;
+}
+
 KeyMapKeyboard::KeyMapKeyboard(QWidget *parent, std::function<void(Byte)> type) : QObject(parent)
 {
     keys_ = new KeyboardCells(

@@ -55,5 +55,8 @@ private:
 // The text that names a Thai character where a key shows it: the character,
 // a mark on a dotted circle, with its name; a Latin character as itself.
 QString characterLabel(Byte character);
+// The same, with the keys that type it in the key map: "ก ko kai – key d",
+// "ล lo ling – keys 1 ]", "ฃ kho khuat – no key".
+QString labelWithKeys(Byte character);
 
 }   // namespace korvo
