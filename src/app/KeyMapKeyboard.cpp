@@ -27,12 +27,15 @@ QString asText(Byte character) { return toQString(std::string_view(reinterpret_c
 
 bool isLetter(Byte latin) { return (latin >= 'a' && latin <= 'z') || (latin >= 'A' && latin <= 'Z'); }
 
-// The text of a legend as drawn: marks on a dotted circle.
+// The text of a legend as drawn: marks on a dotted circle, candidates a
+// little apart.
 QString drawnText(const KeyLegend &legend)
 {
     QString text;
     for (int i = 0; i < legend.count; ++i) {
         const Byte character = legend.characters[std::size_t(i)];
+        if (i > 0)
+            text += QChar(0x2009);   // a thin space between candidates
         if (NonSpacingMarks.contains(character))
             text += QChar(0x25CC);
         text += asText(character);
