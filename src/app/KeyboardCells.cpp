@@ -85,7 +85,25 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        return isValid() ? keyboard_->text(index_, kind) : QString();
+        if (!isValid())
+            return {};
+        if (QString given = keyboard_->givenText(index_, kind); !given.isNull())
+            return given;
+        const KeyboardCells::Cell &shown = cell();
+        if (kind == QAccessible::Description)
+            return shown.tip ? QString::fromLatin1(shown.tip) : QString();
+        if (kind != QAccessible::Name)
+            return {};
+        switch (shown.look) {
+        case Look::GlyphButton:
+            return accessibleNameOf(shown.character);
+        case Look::Label:
+            return QString(QLatin1Char(char(shown.character)));
+        case Look::KeyCap:
+        case Look::Gap:
+            break;
+        }
+        return {};
     }
 
     void setText(QAccessible::Text, const QString &) override {}
@@ -113,25 +131,6 @@ private:
     QPointer<KeyboardCells> keyboard_;
     int index_;
 };
-
-// What a cell's face reports where the keyboard gives no text of its own.
-QString ownText(const KeyboardCells::Cell &shown, QAccessible::Text kind)
-{
-    if (kind == QAccessible::Description)
-        return shown.tip ? QString::fromLatin1(shown.tip) : QString();
-    if (kind != QAccessible::Name)
-        return {};
-    switch (shown.look) {
-    case Look::GlyphButton:
-        return accessibleNameOf(shown.character);
-    case Look::Label:
-        return QString(QLatin1Char(char(shown.character)));
-    case Look::KeyCap:
-    case Look::Gap:
-        break;
-    }
-    return {};
-}
 
 // The keyboard as assistive technology sees it: its cells are its children.
 // They are made when first asked for and live as long as the keyboard's face.
@@ -248,12 +247,9 @@ int KeyboardCells::cellAt(QPoint point) const
     return -1;
 }
 
-QString KeyboardCells::text(int index, QAccessible::Text kind) const
+QString KeyboardCells::givenText(int index, QAccessible::Text kind) const
 {
-    if (texts_)
-        if (QString given = texts_(index, kind); !given.isNull())
-            return given;
-    return ownText(cell(index), kind);
+    return texts_ ? texts_(index, kind) : QString();
 }
 
 void KeyboardCells::press(int index, bool shiftLevel)
@@ -277,7 +273,10 @@ bool KeyboardCells::event(QEvent *event)
     // button; without a tip of its own the cell leaves the event to the parent.
     const auto *help = static_cast<QHelpEvent *>(event);
     const int index = cellAt(help->pos());
-    if (const QString tip = index >= 0 ? text(index, QAccessible::Description) : QString(); !tip.isEmpty())
+    QString tip = index >= 0 ? givenText(index, QAccessible::Description) : QString();
+    if (tip.isNull() && index >= 0 && cell(index).tip)
+        tip = QString::fromLatin1(cell(index).tip);
+    if (!tip.isEmpty())
         QToolTip::showText(help->globalPos(), tip, this, cellRect(index));
     else
         event->ignore();

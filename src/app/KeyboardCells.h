@@ -64,8 +64,8 @@ public:
     {
         pressHandler_ = std::move(pressed);
     }
-    // The text of a cell for assistive technology, as its face reports it.
-    QString text(int index, QAccessible::Text kind) const;
+    // The text that setTexts gives for a cell, or a null string.
+    QString givenText(int index, QAccessible::Text kind) const;
 
     int cellCount() const { return int(cells_.size()); }
     const Cell &cell(int index) const { return cells_[std::size_t(index)]; }
