@@ -58,6 +58,7 @@ public:
             return QAccessible::NoRole;
         switch (cell().look) {
         case Look::GlyphButton:
+        case Look::KeyCap:
             return QAccessible::Button;
         case Look::Label:
             return QAccessible::StaticText;
@@ -86,6 +87,8 @@ public:
     {
         if (!isValid())
             return {};
+        if (QString given = keyboard_->givenText(index_, kind); !given.isNull())
+            return given;
         const KeyboardCells::Cell &shown = cell();
         if (kind == QAccessible::Description)
             return shown.tip ? QString::fromLatin1(shown.tip) : QString();
@@ -96,6 +99,7 @@ public:
             return accessibleNameOf(shown.character);
         case Look::Label:
             return QString(QLatin1Char(char(shown.character)));
+        case Look::KeyCap:
         case Look::Gap:
             break;
         }
@@ -243,12 +247,21 @@ int KeyboardCells::cellAt(QPoint point) const
     return -1;
 }
 
-void KeyboardCells::press(int index)
+QString KeyboardCells::givenText(int index, QAccessible::Text kind) const
+{
+    return texts_ ? texts_(index, kind) : QString();
+}
+
+void KeyboardCells::press(int index, bool shiftLevel)
 {
     if (index < 0 || index >= cellCount() || !isVisible())
         return;
     const Cell &pressed = cell(index);
-    if (pressed.shown && pressed.pressable)
+    if (!pressed.shown || !pressed.pressable)
+        return;
+    if (pressHandler_)
+        pressHandler_(index, shiftLevel);
+    else
         type_(pressed.character);
 }
 
@@ -260,8 +273,11 @@ bool KeyboardCells::event(QEvent *event)
     // button; without a tip of its own the cell leaves the event to the parent.
     const auto *help = static_cast<QHelpEvent *>(event);
     const int index = cellAt(help->pos());
-    if (index >= 0 && cell(index).tip)
-        QToolTip::showText(help->globalPos(), QString::fromLatin1(cell(index).tip), this, cellRect(index));
+    QString tip = index >= 0 ? givenText(index, QAccessible::Description) : QString();
+    if (tip.isNull() && index >= 0 && cell(index).tip)
+        tip = QString::fromLatin1(cell(index).tip);
+    if (!tip.isEmpty())
+        QToolTip::showText(help->globalPos(), tip, this, cellRect(index));
     else
         event->ignore();
     return true;
@@ -281,10 +297,13 @@ void KeyboardCells::paintEvent(QPaintEvent *event)
         painter.save();
         painter.translate(cellRect(index).topLeft());
         painter.setClipRect(QRect(QPoint(), cellRect(index).size()), Qt::IntersectClip);
-        if (shown.look == Look::GlyphButton)
-            paintButton(painter, index);
-        else
+        if (shown.look == Look::Label) {
             paintLabel(painter, index);
+        } else {
+            paintButton(painter, index);
+            if (shown.look == Look::KeyCap && decorate_)
+                decorate_(painter, index);
+        }
         painter.restore();
     }
 }
@@ -302,7 +321,8 @@ void KeyboardCells::paintButton(QPainter &painter, int index) const
     option.pos = mapToParent(cellRect(index).topLeft());
     option.font = font();
     option.iconSize = QSize(glyphs::CellWidth, glyphs::CellHeight);
-    option.icon = glyphIcon(images_.cell(glyphs::cellOf(cell(index).character)));
+    if (cell(index).look == Look::GlyphButton)
+        option.icon = glyphIcon(images_.cell(glyphs::cellOf(cell(index).character)));
     option.arrowType = Qt::NoArrow;
     option.toolButtonStyle = Qt::ToolButtonIconOnly;
     option.features = QStyleOptionToolButton::PopupDelay;   // a tool button's default popup mode
@@ -312,7 +332,7 @@ void KeyboardCells::paintButton(QPainter &painter, int index) const
         option.state |= QStyle::State_MouseOver;
         option.activeSubControls = QStyle::SC_ToolButton;
     }
-    if (pressed_ == index && down_) {
+    if ((pressed_ == index && down_) || cell(index).lit) {
         option.state |= QStyle::State_Sunken;
         option.activeSubControls |= QStyle::SC_ToolButton;
     } else {
@@ -350,12 +370,13 @@ void KeyboardCells::mousePressEvent(QMouseEvent *event)
     const int index = cellAt(event->position().toPoint());
     if (event->buttons() == event->button())
         grabbed_ = index;
-    if (event->button() == Qt::LeftButton && index >= 0 && cell(index).look == Look::GlyphButton) {
+    if (event->button() == Qt::LeftButton && index >= 0 && cell(index).look != Look::Label
+        && cell(index).look != Look::Gap) {
         pressed_ = index;
         down_ = true;
         updateCell(index);
     }
-    press(index);
+    press(index, event->button() == Qt::RightButton || (event->modifiers() & Qt::ShiftModifier));
 }
 
 // The second press of a double-click types too.

@@ -25,6 +25,7 @@ public:
             Gap,           // draws nothing
             GlyphButton,   // a tool button showing the character's glyph cell
             Label,         // a sunken panel with the character as its text
+            KeyCap,        // a tool button that the keyboard's decorator draws on
         };
         CellRect rect{};
         Look look = Look::Gap;
@@ -32,6 +33,7 @@ public:
         bool pressable = false;      // a press with any mouse button types the character
         bool shown = true;           // a cell out of sight draws nothing and takes no press
         const char *tip = nullptr;   // the tooltip, if any
+        bool lit = false;            // a button drawn held down, as a key held on the real keyboard
 
         bool operator==(const Cell &) const = default;
     };
@@ -49,6 +51,22 @@ public:
     // button is held, with the cell that took the press.
     void setHoverHandler(std::function<void(int index)> hovered) { hovered_ = std::move(hovered); }
 
+    // Draws what a key cap shows, on the button already drawn, with the
+    // painter's origin at the cell's corner.
+    void setDecorator(std::function<void(QPainter &painter, int index)> decorate) { decorate_ = std::move(decorate); }
+    // The texts of a cell where they are not its character's: its name, and
+    // its description, which is also its tooltip. A null string leaves the
+    // cell's own.
+    void setTexts(std::function<QString(int index, QAccessible::Text kind)> texts) { texts_ = std::move(texts); }
+    // Called for a press on a pressable cell in place of type; shiftLevel
+    // when the right mouse button or Shift held asks for a key's Shift level.
+    void setPressHandler(std::function<void(int index, bool shiftLevel)> pressed)
+    {
+        pressHandler_ = std::move(pressed);
+    }
+    // The text that setTexts gives for a cell, or a null string.
+    QString givenText(int index, QAccessible::Text kind) const;
+
     int cellCount() const { return int(cells_.size()); }
     const Cell &cell(int index) const { return cells_[std::size_t(index)]; }
     QRect cellRect(int index) const;
@@ -58,7 +76,7 @@ public:
 
     // Types the character of a cell in sight, as a press with the mouse
     // does; assistive technology's Press action comes here.
-    void press(int index);
+    void press(int index, bool shiftLevel = false);
 
 protected:
     bool event(QEvent *event) override;
@@ -78,6 +96,9 @@ private:
     GlyphImageList images_;
     std::function<void(Byte)> type_;
     std::function<void(int)> hovered_;
+    std::function<void(QPainter &, int)> decorate_;
+    std::function<QString(int, QAccessible::Text)> texts_;
+    std::function<void(int, bool)> pressHandler_;
     QAccessible::Role role_;
     std::vector<Cell> cells_;
     int hover_ = -1;      // the cell under the pointer

@@ -36,6 +36,11 @@ void LineController::pressOnScreen(Byte character)
     edit([&] { session_.press(line_, character); });
 }
 
+void LineController::pressKey(Byte key)
+{
+    edit([&] { apply(session_.press(line_, key), nullptr); });
+}
+
 void LineController::typeCharacters(std::string_view characters)
 {
     edit([&] {

@@ -39,6 +39,10 @@ public:
     // A press on an on-screen keyboard: its character goes through the
     // session, and what the pipeline hands back reaches nothing.
     void pressOnScreen(Byte character);
+    // A press on the key map keyboard: its Latin key goes through the session
+    // as the key typed would, so that it follows the mode; what the pipeline
+    // hands back is typed as itself.
+    void pressKey(Byte key);
     // The text that an input method commits, as one step: each character
     // through the session, what is handed back typed as itself.
     void typeCharacters(std::string_view characters);

@@ -39,6 +39,10 @@ bool LineEditEvents::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != edit_ || controller_.isForwarding())
         return false;
+    if (watcher_
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+            || event->type() == QEvent::FocusOut))
+        watcher_(*event);
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
         auto *key = static_cast<QKeyEvent *>(event);

@@ -37,6 +37,10 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // Called with every key press and release of the line before it is
+    // routed, whatever becomes of it, and with the focus leaving the line.
+    void watchKeys(std::function<void(const QEvent &)> watcher) { watcher_ = std::move(watcher); }
+
 private:
     bool keyPress(QKeyEvent *event);
     bool inputMethod(QInputMethodEvent *event);
@@ -46,6 +50,7 @@ private:
     QLineEdit *edit_;
     LineController &controller_;
     MenuShortcuts menu_;
+    std::function<void(const QEvent &)> watcher_;
 };
 
 }   // namespace korvo

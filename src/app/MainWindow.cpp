@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "FontDialog.h"
 #include "Fonts.h"
+#include "KeyMapKeyboard.h"
 #include "KeyboardGeometry.h"
 #include "LineController.h"
 #include "LineEditEvents.h"
@@ -57,17 +58,21 @@ MainWindow::MainWindow(QWidget *parent)
 
     setMenuBar(menu_);
     connectMenu();
-    new LineEditEvents(edit_, *controller_,
-                       {
-                           .find = [this](const QKeyEvent &key) { return menu_->shortcutItem(key); },
-                           .before =
-                               [this](QAction *item) {
-                                   if (item == menu_->paste)
-                                       enableEditItems();
-                                   else if (menu_->isEditItem(item))
-                                       enableSelectionItems();
-                               },
-                       });
+    auto *events = new LineEditEvents(edit_, *controller_,
+                                      {
+                                          .find = [this](const QKeyEvent &key) { return menu_->shortcutItem(key); },
+                                          .before =
+                                              [this](QAction *item) {
+                                                  if (item == menu_->paste)
+                                                      enableEditItems();
+                                                  else if (menu_->isEditItem(item))
+                                                      enableSelectionItems();
+                                              },
+                                      });
+    events->watchKeys([this](const QEvent &key) {
+        if (keyMap_)
+            keyMap_->keyEvent(key);
+    });
 
     showMode();
     arrangeLayout();
@@ -93,12 +98,14 @@ void MainWindow::connectMenu()
     connect(menu_->paste, &QAction::triggered, line, &LineController::paste);
     connect(menu_->selectAll, &QAction::triggered, line, &LineController::selectAll);
     connect(menu_->keyboards, &QAction::triggered, this, &MainWindow::stepKeyboards);
+    connect(menu_->keyMapKeyboard, &QAction::triggered, this, &MainWindow::toggleKeyMapKeyboard);
     connect(menu_->thaiInput, &QAction::triggered, line, &LineController::toggleThaiInput);
     connect(menu_->keyMap, &QAction::triggered, line, &LineController::chooseKeyMap);
     connect(menu_->phonetic, &QAction::triggered, line, &LineController::choosePhonetic);
     connect(menu_->font, &QAction::triggered, this, &MainWindow::chooseFont);
     connect(menu_->about, &QAction::triggered, this, [this] { aboutBox()->showModal(); });
     connect(line, &LineController::modeChanged, this, &MainWindow::showMode);
+    connect(line, &LineController::modeChanged, this, &MainWindow::showKeyMapMethod);
 }
 
 void MainWindow::showCentred()
@@ -144,9 +151,13 @@ void MainWindow::arrangeLayout()
     QWidget *palette = keyboards_->palette();
     const int panelHeight = panel->isVisibleTo(this) ? panel->height() : 0;
     const int paletteHeight = palette->isVisibleTo(this) ? palette->height() : 0;
+    QWidget *keyMap = keyMap_ ? keyMap_->widget() : nullptr;
+    const int keyMapHeight = keyMap && keyMap->isVisibleTo(this) ? keyMap->height() : 0;
     palette->move(0, panelHeight);
-    edit_->move(0, panelHeight + paletteHeight);
-    client_->setFixedSize(KeyboardWidth, edit_->height() + panelHeight + paletteHeight);
+    if (keyMap)
+        keyMap->move(0, panelHeight + paletteHeight);
+    edit_->move(0, panelHeight + paletteHeight + keyMapHeight);
+    client_->setFixedSize(KeyboardWidth, edit_->height() + panelHeight + paletteHeight + keyMapHeight);
     edit_->resize(client_->width(), edit_->height());
 }
 
@@ -197,6 +208,8 @@ void MainWindow::chooseFont()
 {
     if (fontDialog_->choose()) {
         edit_->setFont(fontDialog_->chosenFont());
+        if (keyMap_)
+            keyMap_->setThaiFont(edit_->font());
         QPalette colour = edit_->palette();
         colour.setColor(QPalette::Text, fontDialog_->colour());
         edit_->setPalette(colour);
@@ -217,6 +230,28 @@ void MainWindow::stepKeyboards()
     else
         panel->setVisible(!panelShown);
     arrangeLayout();
+}
+
+// F3 shows or hides the keyboard of the key map, under the palette; it is
+// made when first shown, so that it costs nothing at start.
+void MainWindow::toggleKeyMapKeyboard()
+{
+    if (!keyMap_) {
+        keyMap_ = new KeyMapKeyboard(client_, [this](Byte key) { controller_->pressKey(key); });
+        keyMap_->setThaiFont(edit_->font());
+        showKeyMapMethod();
+    }
+    QWidget *keyMap = keyMap_->widget();
+    keyMap->setVisible(!keyMap->isVisibleTo(this));
+    arrangeLayout();
+}
+
+void MainWindow::showKeyMapMethod()
+{
+    if (keyMap_)
+        keyMap_->showMethod(controller_->session().phoneticChosen() && controller_->session().thaiInputOn()
+                                ? LegendMethod::Phonetic
+                                : LegendMethod::KeyMap);
 }
 
 }   // namespace korvo

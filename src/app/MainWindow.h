@@ -13,6 +13,7 @@ namespace korvo {
 
 class AboutBox;
 class FontDialog;
+class KeyMapKeyboard;
 class LineController;
 class MenuBar;
 class OnScreenKeyboards;
@@ -46,6 +47,8 @@ private:
     void showCopied();
     void arrangeLayout();
     void stepKeyboards();
+    void toggleKeyMapKeyboard();
+    void showKeyMapMethod();
     void chooseFont();
     AboutBox *aboutBox();
 
@@ -55,7 +58,8 @@ private:
     OnScreenKeyboards *keyboards_;
     MenuBar *menu_;
     FontDialog *fontDialog_;
-    AboutBox *aboutBox_ = nullptr;   // made when first shown
+    AboutBox *aboutBox_ = nullptr;       // made when first shown
+    KeyMapKeyboard *keyMap_ = nullptr;   // made when first shown
     bool greeting_ = false;
     QTimer *captionBack_;   // shows the mode again after "copied"
 

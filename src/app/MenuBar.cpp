@@ -10,7 +10,7 @@ namespace korvo {
 namespace {
 
 constexpr int BlankItemsBetween = 1;
-constexpr int BlankItemsBeforeAbout = 14;
+constexpr int BlankItemsBeforeAbout = 4;
 
 // A menu bar item with an empty caption is a narrow empty space, as a
 // classic desktop draws one, so that About... stays on the bar: items sit
@@ -106,6 +106,9 @@ MenuBar::MenuBar(QWidget *parent) : QMenuBar(parent)
     keyboards = item(this, "virtualkeyboard", tr("&Virtual kbd"), QKeySequence(Qt::Key_F4));
     blanks(BlankItemsBetween);
 
+    keyMapKeyboard = item(this, "keymapkeyboard", tr("Key &map"), QKeySequence(Qt::Key_F3));
+    blanks(BlankItemsBetween);
+
     thaiInput = item(this, "keyboard", tr("&Keyboard F2"), QKeySequence(Qt::Key_F2));
     blanks(BlankItemsBetween);
 
@@ -131,7 +134,7 @@ MenuBar::MenuBar(QWidget *parent) : QMenuBar(parent)
 QAction *MenuBar::shortcutItem(const QKeyEvent &key) const
 {
     const QKeySequence pressed(key.keyCombination());
-    for (QAction *action : {exit, cut, copy, copyLine, paste, selectAll, keyboards, thaiInput})
+    for (QAction *action : {exit, cut, copy, copyLine, paste, selectAll, keyboards, keyMapKeyboard, thaiInput})
         if (action->shortcut() == pressed)
             return action;
     return nullptr;

@@ -22,8 +22,9 @@ public:
     QAction *exit;
     QMenu *editMenu;
     QAction *cut, *copy, *copyLine, *paste, *selectAll;
-    QAction *keyboards;   // steps through showing the on-screen keyboards
-    QAction *thaiInput;   // Thai input on or off
+    QAction *keyboards;        // steps through showing the on-screen keyboards
+    QAction *keyMapKeyboard;   // shows or hides the keyboard of the key map
+    QAction *thaiInput;        // Thai input on or off
     QMenu *optionsMenu;
     QActionGroup *methods;   // keyMap or phonetic
     QAction *keyMap, *phonetic, *font;

@@ -3,6 +3,7 @@
 #include "CandidateStrip.h"
 #include "Fonts.h"
 #include "GlyphCells.h"
+#include "KeyMapKeyboard.h"
 #include "KeyboardCells.h"
 #include "Palette.h"
 
@@ -16,6 +17,18 @@ using Cell = KeyboardCells::Cell;
 // The letter labels come first among the letter panel's cells, then the
 // candidate buttons.
 constexpr int FirstCandidate = int(StripLetters.size());
+
+// The descriptions, and so the tooltips, of a keyboard's buttons: each
+// character's name with the keys that type it in the key map.
+std::function<QString(int, QAccessible::Text)> keyedDescriptions(const KeyboardCells *keyboard)
+{
+    return [keyboard](int index, QAccessible::Text kind) {
+        const Cell &cell = keyboard->cell(index);
+        if (kind != QAccessible::Description || cell.look != Cell::Look::GlyphButton || !characterName(cell.character))
+            return QString();
+        return labelWithKeys(cell.character);
+    };
+}
 
 }   // namespace
 
@@ -31,6 +44,7 @@ OnScreenKeyboards::OnScreenKeyboards(QWidget *parent, std::function<void(Byte)> 
     letterPanel_->setCursor(Qt::ArrowCursor);
     std::vector<Cell> letters;
     letters.reserve(StripLetters.size() + PhoneticSlots);
+    letterPanel_->setTexts(keyedDescriptions(letterPanel_));
     for (int i = 0; i < FirstCandidate; ++i)
         letters.push_back({.rect = letterLabelRect(i), .look = Cell::Look::Label, .character = StripLetters[i]});
     for (int slot = 0; slot < PhoneticSlots; ++slot)
@@ -57,6 +71,7 @@ OnScreenKeyboards::OnScreenKeyboards(QWidget *parent, std::function<void(Byte)> 
                          .tip = item.hint});
     }
     palette_->setCells(std::move(items));
+    palette_->setTexts(keyedDescriptions(palette_));
 }
 
 QFrame *OnScreenKeyboards::letterPanel() const { return letterPanel_; }

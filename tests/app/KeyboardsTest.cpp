@@ -127,15 +127,28 @@ private slots:
         QCOMPARE(child(w.get(), "Panel1")->focusPolicy(), Qt::NoFocus);
     }
 
-    // The pointer resting on a palette button brings up its hint, which goes
-    // when the pointer moves on to another cell; gaps, letters and
-    // candidates have none.
-    void tooltipsGiveTheHintOfTheCellUnderThePointer()
+    // The pointer resting on a palette button brings up its character's name
+    // and the keys that type it in the key map, which go when the pointer
+    // moves on to another cell; the description says the same. Candidates
+    // have the same tips; gaps and letters have none.
+    void tooltipsNameTheCharacterAndItsKey()
     {
-        QCOMPARE(tipAt(paletteItem("ko_kai")), QStringLiteral("ko kai"));
-        QCOMPARE(tipAt(paletteItem("karan")), QStringLiteral("karan (thanthakhat)"));
-        QCOMPARE(tipAt(paletteItem("sun")), QStringLiteral("0 sun"));
-        QCOMPARE(paletteItem("sun").face()->text(QAccessible::Description), QStringLiteral("0 sun"));
+        struct Case {
+            const char *item;
+            const char *tip;
+        };
+        const Case cases[] = {
+            {"ko_kai", "\u0E01 ko kai \u2013 key d"},
+            {"karan", "\u0E4C karan (thanthakhat) \u2013 key N"},
+            {"sun", "\u0E50 0 sun \u2013 key Q"},
+            {"lo_ling", "\u0E25 lo ling \u2013 keys 1 ]"},
+            {"kho_khuat", "\u0E03 kho khuat \u2013 no key"},
+            {"lu", "\u0E26 lu \u2013 no key"},
+        };
+        for (const Case &c : cases) {
+            QCOMPARE(tipAt(paletteItem(c.item)), QString::fromUtf8(c.tip));
+            QCOMPARE(paletteItem(c.item).face()->text(QAccessible::Description), QString::fromUtf8(c.tip));
+        }
         paletteItem("ha").hover();
         QTRY_VERIFY(!QToolTip::isVisible());
 
@@ -143,7 +156,10 @@ private slots:
             QVERIFY2(tipAt(paletteItem(gap)).isEmpty(), gap);
         QVERIFY(tipAt(letter('G')).isEmpty());
         hover('g');
-        QVERIFY(tipAt(candidate(w.get(), 0)).isEmpty());
+        QCOMPARE(tipAt(candidate(w.get(), 0)), QString::fromUtf8("\u0E01 ko kai \u2013 key d"));
+        hover('k');
+        QCOMPARE(candidate(w.get(), 1).face()->text(QAccessible::Description),
+                 QString::fromUtf8("\u0E02 kho khai \u2013 key -"));
     }
 
     void pressesTypeInEveryModeWithAnyButton()

@@ -238,16 +238,17 @@ private slots:
     void menuBarHasItsItemsInOrderWithGermanShortcutNames()
     {
         const QList<QAction *> items = w->menuBar()->actions();
-        QCOMPARE(items.size(), 24);
+        QCOMPARE(items.size(), 16);
         QStringList captions;
         for (QAction *item : items)
             if (!item->text().isEmpty())
                 captions << item->text();
-        QCOMPARE(captions, QStringList({"E&xit", "&Edit", "&Virtual kbd", "&Keyboard F2", "&Options", "&About..."}));
-        QCOMPARE(items.at(23), item(w.get(), "about"));
-        for (int blank : {1, 3, 5, 7})
+        QCOMPARE(captions,
+                 QStringList({"E&xit", "&Edit", "&Virtual kbd", "Key &map", "&Keyboard F2", "&Options", "&About..."}));
+        QCOMPARE(items.at(15), item(w.get(), "about"));
+        for (int blank : {1, 3, 5, 7, 9})
             QVERIFY(items.at(blank)->text().isEmpty());
-        for (int blank = 9; blank < 23; ++blank)
+        for (int blank = 11; blank < 15; ++blank)
             QVERIFY(items.at(blank)->text().isEmpty());
         // Everything fits on the bar; About... stands towards its right end.
         const QRect aboutItem = w->menuBar()->actionGeometry(item(w.get(), "about"));

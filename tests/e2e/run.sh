@@ -41,6 +41,7 @@ within() {   # ms, what, command...
 }
 
 ended() { ! kill -0 "$1" 2>/dev/null; }
+no_about_box() { ! xdotool search --onlyvisible --name '^About Korvo' >/dev/null 2>&1; }
 no_window() { ! xdotool search --onlyvisible --name '^Korvo' >/dev/null 2>&1; }
 
 expect_exit() {   # [bound in ms]
@@ -172,6 +173,25 @@ case "$case_name" in
       sleep 0.1
     done
     expect_line 'abกิ่' '61 62 a1 d4 e8'
+    ;;
+  keymap-keyboard)
+    # F3 shows the key map keyboard under the palette; with Thai input on,
+    # the real mouse on its keys d and j types ko kai, then mai ek on it.
+    # The about box, which greets the user over the window, goes first.
+    about=$(xdotool search --onlyvisible --name '^About Korvo' | head -n1) || fail "no about box"
+    xdotool windowfocus --sync "$about" key Return
+    within 1000 "about box gone" no_about_box
+    xdotool windowfocus --sync "$window"
+    keys F2 F3
+    sleep 0.3
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    keys_top=$((Y + menu_height + 52 + 92))
+    for key in '130 103' '282 103'; do   # the key's centre: d, j in the third row
+      read -r x y <<<"$key"
+      xdotool mousemove $((X + x)) $((keys_top + y)) click 1
+      sleep 0.1
+    done
+    expect_line 'ก่' 'a1 e8'
     ;;
   paste)
     printf 'สวัสดี' | xclip -i -selection clipboard
