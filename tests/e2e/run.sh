@@ -25,20 +25,8 @@ fail() {
   exit 1
 }
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
-# Waits for a condition, polling every 20 ms, for at most the given ms; says
-# how long it took. Bounds of a second tell a hang, not a speed.
-within() {   # ms, what, command...
-  local bound=$1 what=$2 start
-  shift 2
-  start=$(now_ms)
-  while ! "$@"; do
-    [ $(($(now_ms) - start)) -lt "$bound" ] || fail "$what: not within $bound ms"
-    sleep 0.02
-  done
-  echo "$what: $(($(now_ms) - start)) ms"
-}
+# shellcheck source=SCRIPTDIR/../../scripts/lib/wait.sh
+. "$(dirname "$0")/../../scripts/lib/wait.sh"
 
 ended() { ! kill -0 "$1" 2>/dev/null; }
 no_about_box() { ! xdotool search --onlyvisible --name '^About Korvo' >/dev/null 2>&1; }

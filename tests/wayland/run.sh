@@ -24,14 +24,17 @@ if [ "$(id -u)" -eq 0 ]; then
   # own folders allow.
   outer=$(mktemp -d -p /tmp korvo-wayland.XXXXXX)
   trap 'rm -rf "$outer"' EXIT
+  # The script and the waits it sources, in the layout it finds them in.
+  mkdir -p "$outer/tests/wayland" "$outer/scripts/lib"
   cp "$korvo" "$outer/korvo"
-  cp "$0" "$outer/run.sh"
-  chmod 755 "$outer" "$outer/korvo" "$outer/run.sh"
+  cp "$0" "$outer/tests/wayland/run.sh"
+  cp "$(dirname "$0")/../../scripts/lib/wait.sh" "$outer/scripts/lib/wait.sh"
+  chmod -R a+rX "$outer"
   mkdir "$outer/tmp"
   chown "$user:" "$outer/tmp"
   status=0
   runuser -u "$user" -- env -u DISPLAY -u WAYLAND_DISPLAY -u XAUTHORITY TMPDIR="$outer/tmp" \
-    bash "$outer/run.sh" "$outer/korvo" "$case_name" || status=$?
+    bash "$outer/tests/wayland/run.sh" "$outer/korvo" "$case_name" || status=$?
   exit "$status"
 fi
 
@@ -88,20 +91,8 @@ fail() {
   exit 1
 }
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
-# Waits for a condition, polling every 20 ms, for at most the given ms; says
-# how long it took. Bounds of a second tell a hang, not a speed.
-within() {   # ms, what, command...
-  local bound=$1 what=$2 start
-  shift 2
-  start=$(now_ms)
-  while ! "$@"; do
-    [ $(($(now_ms) - start)) -lt "$bound" ] || fail "$what: not within $bound ms"
-    sleep 0.02
-  done
-  echo "$what: $(($(now_ms) - start)) ms"
-}
+# shellcheck source=SCRIPTDIR/../../scripts/lib/wait.sh
+. "$(dirname "$0")/../../scripts/lib/wait.sh"
 
 # The compositor, with one output of 1280x1024, no Xwayland and no key
 # bindings, so that every key reaches the focused window.
