@@ -72,7 +72,8 @@ import json, sys
 def walk(node):
     if node.get("type") in ("con", "floating_con") and node.get("pid"):
         print(node["pid"], "focused" if node.get("focused") else "-",
-              "floating" if node["type"] == "floating_con" else "tiled", node.get("name") or "", sep="\t")
+              "floating" if node["type"] == "floating_con" else "tiled", node.get("name") or "",
+              node.get("rect", {}).get("height", 0), sep="\t")
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child)
 walk(json.load(sys.stdin))'
@@ -273,6 +274,17 @@ case "$case_name" in
     expect_clipboard 'ไก่' 'e4 a1 e8' "Copy line"
     within 1000 "caption says copied" caption_is 'Korvo – copied'
     within 3000 "caption shows the mode again" caption_is 'Korvo – Thai key map'
+    ;;
+  keymap-keyboard)
+    # F3 shows the key map keyboard under the palette, and the window grows;
+    # a key typed meanwhile types as ever.
+    main_height() { korvo_views "$korvo_pid" | awk -F '\t' '$4 ~ /^Korvo – / { print $5 }'; }
+    before=$(main_height)
+    keys -k F2 -k F3
+    grown() { [ "$(main_height)" -gt "$before" ]; }
+    within 2000 "the window grown by the keyboard" grown
+    keys d
+    expect_line 'ก' 'a1'
     ;;
   tone-after-sara-aa)
     # In sound order: the tone typed after sara aa goes before it.
