@@ -58,18 +58,18 @@ MainWindow::MainWindow(QWidget *parent)
 
     setMenuBar(menu_);
     connectMenu();
-    auto *events = new LineEditEvents(edit_, *controller_,
-                                      {
-                                          .find = [this](const QKeyEvent &key) { return menu_->shortcutItem(key); },
-                                          .before =
-                                              [this](QAction *item) {
-                                                  if (item == menu_->paste)
-                                                      enableEditItems();
-                                                  else if (menu_->isEditItem(item))
-                                                      enableSelectionItems();
-                                              },
-                                      });
-    events->watchKeys([this](const QEvent &key) {
+    events_ = new LineEditEvents(edit_, *controller_,
+                                 {
+                                     .find = [this](const QKeyEvent &key) { return menu_->shortcutItem(key); },
+                                     .before =
+                                         [this](QAction *item) {
+                                             if (item == menu_->paste)
+                                                 enableEditItems();
+                                             else if (menu_->isEditItem(item))
+                                                 enableSelectionItems();
+                                         },
+                                 });
+    events_->watchKeys([this](const QEvent &key) {
         if (keyMap_)
             keyMap_->keyEvent(key);
     });
@@ -78,7 +78,9 @@ MainWindow::MainWindow(QWidget *parent)
     arrangeLayout();
 }
 
-MainWindow::~MainWindow() = default;
+// The line edit's events stop reaching the window before its members go:
+// the line loses the focus as it is destroyed.
+MainWindow::~MainWindow() { edit_->removeEventFilter(events_); }
 
 void MainWindow::connectMenu()
 {

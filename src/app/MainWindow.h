@@ -15,6 +15,7 @@ class AboutBox;
 class FontDialog;
 class KeyMapKeyboard;
 class LineController;
+class LineEditEvents;
 class MenuBar;
 class OnScreenKeyboards;
 
@@ -55,6 +56,7 @@ private:
     QWidget *client_;
     QLineEdit *edit_;
     LineController *controller_;
+    LineEditEvents *events_ = nullptr;
     OnScreenKeyboards *keyboards_;
     MenuBar *menu_;
     FontDialog *fontDialog_;
