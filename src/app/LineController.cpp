@@ -36,10 +36,7 @@ void LineController::pressOnScreen(Byte character)
     edit([&] { session_.press(line_, character); });
 }
 
-void LineController::pressKey(Byte key)
-{
-    edit([&] { apply(session_.press(line_, key), nullptr); });
-}
+void LineController::pressKey(Byte key) { typeCharacters({reinterpret_cast<const char *>(&key), 1}); }
 
 void LineController::typeCharacters(std::string_view characters)
 {

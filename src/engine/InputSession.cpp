@@ -16,18 +16,19 @@ void InputSession::choosePhonetic()
     phonetic_.reset();
 }
 
+bool InputSession::previewWholeIn(const std::string &text) const
+{
+    const std::string preview = previewOf(shownCandidate());
+    return previewAt_ >= 0 && std::size_t(previewAt_) + preview.size() <= text.size()
+           && text.compare(std::size_t(previewAt_), preview.size(), preview) == 0;
+}
+
 std::string InputSession::committedText(const EditLine &line, int from, int length) const
 {
     const std::string &text = line.text();
     std::string out = text.substr(std::size_t(from), std::size_t(length));
-    if (!showsPreview())
-        return out;
-    const Byte candidate = shownCandidate();
-    const std::string preview = previewOf(candidate);
-    const int size = int(preview.size());
-    if (previewAt_ >= from && previewAt_ + size <= from + length
-        && text.compare(std::size_t(previewAt_), preview.size(), preview) == 0)
-        out.replace(std::size_t(previewAt_ - from), preview.size(), 1, char(candidate));
+    if (showsPreview() && previewAt_ >= from && previewAt_ + PreviewLength <= from + length && previewWholeIn(text))
+        out.replace(std::size_t(previewAt_ - from), PreviewLength, 1, char(shownCandidate()));
     return out;
 }
 
@@ -36,14 +37,12 @@ void InputSession::endPreview(EditLine &line)
     if (!showsPreview())
         return;
     const Byte candidate = shownCandidate();
+    const bool whole = previewWholeIn(line.text());
     phonetic_.reset();
-    const std::string preview = previewOf(candidate);
-    const std::string &text = line.text();
-    if (previewAt_ < 0 || std::size_t(previewAt_) + preview.size() > text.size()
-        || text.compare(std::size_t(previewAt_), preview.size(), preview) != 0)
+    if (!whole)
         return;
     line.setSelStart(previewAt_);
-    line.setSelLength(int(preview.size()));
+    line.setSelLength(PreviewLength);
     writeCandidate(line, candidate);
 }
 

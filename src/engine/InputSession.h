@@ -50,6 +50,8 @@ public:
     std::string committedText(const EditLine &line, int from, int length) const;
 
 private:
+    // The preview shown stands whole where it was written.
+    bool previewWholeIn(const std::string &text) const;
     // The candidate that the preview shows.
     Byte shownCandidate() const { return phoneticRow(phonetic_.pendingLetter)[phonetic_.candidateIndex - 1]; }
 

@@ -20,7 +20,6 @@ bool followsTone(Byte b) { return b == SaraA || b == SaraAm; }
 
 // Every byte value's preview: the byte between two pairs of hyphens. A
 // preview is written as a view of its row rather than built for each key.
-constexpr int PreviewLength = 5;
 constexpr std::array<std::array<char, PreviewLength>, 256> Previews = [] {
     std::array<std::array<char, PreviewLength>, 256> previews{};
     for (std::size_t b = 0; b < previews.size(); ++b)

@@ -47,6 +47,7 @@ void writeCandidate(EditLine &line, Byte candidate);
 
 // How a candidate shows while its letter is pending: between two pairs of
 // hyphens, selected.
+inline constexpr int PreviewLength = 5;
 std::string previewOf(Byte candidate);
 
 // Steps the candidate cycle. True: key holds the candidate to preview.
