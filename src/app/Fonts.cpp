@@ -88,6 +88,16 @@ QFont letterStrip()
     return font;
 }
 
+// The candidate bar of typing by sound: Thai words and the Latin letters
+// typed, in a face made for the screen, small enough for two rows.
+QFont candidateBar()
+{
+    QFont font = withFaces({QStringLiteral("Loma"), QStringLiteral("Garuda"), QStringLiteral("Norasi")});
+    font.setPixelSize(15);
+    keepToItsFace(font, lineCharacters());
+    return font;
+}
+
 // Loma before the desktop's sans: the wider faces cut the mirror line off.
 QFont aboutBox()
 {

@@ -9,6 +9,7 @@ namespace korvo::fonts {
 QFont editLine();
 QFont fontDialogPreset();
 QFont letterStrip();
+QFont candidateBar();
 QFont aboutBox();
 
 }   // namespace korvo::fonts

@@ -1,8 +1,11 @@
 #include "LineController.h"
 
+#include "Dictionary.h"
 #include "Tis620.h"
 
 #include <QCoreApplication>
+#include <QPromise>
+#include <QThreadPool>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,7 +13,9 @@
 
 namespace korvo {
 
-LineController::LineController(QLineEdit *edit) : QObject(edit), edit_(edit), line_(edit), clipboard_(edit, session_)
+LineController::LineController(QLineEdit *edit)
+    : QObject(edit), edit_(edit), line_(edit), clipboard_(edit, session_),
+      dictionaryPath_(bysound::SystemDictionaryPath)
 {
     setObjectName(QStringLiteral("lineController"));
 }
@@ -18,13 +23,18 @@ LineController::LineController(QLineEdit *edit) : QObject(edit), edit_(edit), li
 template <typename Change> void LineController::edit(Change &&change)
 {
     const LineState before = stateOf(line_);
+    const bool composing = session_.composing();
     change();
     history_.edited(before, stateOf(line_), session_.showsPreview());
+    if (composing || session_.composing())
+        emit compositionChanged();
 }
 
 // The key and what the line edit does with it are one step of the history.
 void LineController::typeKey(QKeyEvent *event, Byte character)
 {
+    if (stepChoice(*event))
+        return;
     edit([&] { apply(session_.press(line_, character), event); });
 }
 
@@ -91,8 +101,23 @@ bool isModifier(int key)
 
 }   // namespace
 
+bool LineController::stepChoice(const QKeyEvent &event)
+{
+    int step = 0;
+    if (event.key() == Qt::Key_Down)
+        step = 1;
+    else if (event.key() == Qt::Key_Up || event.key() == Qt::Key_Backtab)
+        step = -1;
+    if (step == 0 || !session_.composing())
+        return false;
+    edit([&] { session_.stepChoice(line_, step); });
+    return true;
+}
+
 void LineController::editKey(QKeyEvent *event)
 {
+    if (stepChoice(*event))
+        return;
     if (!isModifier(event->key()))
         endPreview();
     edit([&] { forward(event); });
@@ -148,10 +173,14 @@ void LineController::copyLine()
     emit lineCopied();
 }
 
+// The preview that a cut or a delete takes away is gone with it.
 void LineController::cut()
 {
     if (canCopy())
-        edit([this] { clipboard_.cut(); });
+        edit([this] {
+            clipboard_.cut();
+            session_.forgetLetter();
+        });
 }
 
 void LineController::paste()
@@ -172,7 +201,10 @@ bool LineController::middleClick(const QMouseEvent &event)
 void LineController::deleteSelection()
 {
     if (canCopy())
-        edit([this] { line_.deleteSelection(); });
+        edit([this] {
+            line_.deleteSelection();
+            session_.forgetLetter();
+        });
 }
 
 void LineController::selectAll() { edit_->selectAll(); }
@@ -181,17 +213,23 @@ void LineController::selectAll() { edit_->selectAll(); }
 // the letter pending, since its preview still shows.
 bool LineController::undo()
 {
+    const bool composing = session_.composing();
     if (!history_.undo(line_))
         return false;
     session_.forgetLetter();
+    if (composing)
+        emit compositionChanged();
     return true;
 }
 
 bool LineController::redo()
 {
+    const bool composing = session_.composing();
     if (!history_.redo(line_))
         return false;
     session_.forgetLetter();
+    if (composing)
+        emit compositionChanged();
     return true;
 }
 
@@ -214,6 +252,49 @@ void LineController::choosePhonetic()
     endPreview();
     session_.choosePhonetic();
     emit modeChanged();
+}
+
+void LineController::chooseBySound()
+{
+    endPreview();
+    session_.chooseBySound();
+    if (dictionary_ == Dictionary::NotRead)
+        readDictionary();
+    emit modeChanged();
+}
+
+void LineController::takeCandidate(std::size_t index)
+{
+    if (session_.composing())
+        edit([&] { session_.takeCandidate(line_, index); });
+}
+
+// The dictionary is read on a thread of the pool, so that typing never waits
+// for it; the watcher, a child of the controller, brings it back to this
+// thread, and nothing comes back once the controller is gone.
+void LineController::readDictionary()
+{
+    dictionary_ = Dictionary::Reading;
+    reading_ = new QFutureWatcher<std::shared_ptr<const bysound::Dictionary>>(this);
+    connect(reading_, &QFutureWatcherBase::finished, this, &LineController::dictionaryRead);
+    auto promise = std::make_shared<QPromise<std::shared_ptr<const bysound::Dictionary>>>();
+    reading_->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, path = dictionaryPath_] {
+        promise->start();
+        promise->addResult(bysound::Dictionary::read(path));
+        promise->finish();
+    });
+}
+
+void LineController::dictionaryRead()
+{
+    std::shared_ptr<const bysound::Dictionary> words = reading_->result();
+    reading_->deleteLater();
+    reading_ = nullptr;
+    dictionary_ = words ? Dictionary::Read : Dictionary::Missing;
+    if (words)
+        edit([&] { session_.setDictionary(line_, std::move(words)); });
+    emit compositionChanged();
 }
 
 }   // namespace korvo

@@ -13,8 +13,10 @@
 #include "QtEditLine.h"
 #include "UndoHistory.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 
+#include <memory>
 #include <string_view>
 
 class QEvent;
@@ -82,6 +84,19 @@ public:
     void toggleThaiInput();
     void chooseKeyMap();
     void choosePhonetic();
+    // Typing by sound; the first time, its dictionary is read in the
+    // background, and until it is there only syllable spellings are offered.
+    void chooseBySound();
+
+    // Where typing by sound stands with its dictionary.
+    enum class Dictionary { NotRead, Reading, Read, Missing };
+    Dictionary dictionary() const { return dictionary_; }
+    // The dictionary file read the first time typing by sound is chosen.
+    void setDictionaryPath(std::string path) { dictionaryPath_ = std::move(path); }
+
+    // A candidate of the word composed by sound taken (0 the first), as a
+    // press on the candidate bar does.
+    void takeCandidate(std::size_t index);
 
     // The program ends: the line takes no more keys, so that those still
     // queued go at once.
@@ -97,12 +112,20 @@ signals:
     void modeChanged();
     // The whole line went to the clipboard.
     void lineCopied();
+    // The word composed by sound, its candidates or the one chosen changed,
+    // or the dictionary's state did.
+    void compositionChanged();
 
 private:
     // Runs a change of the line and records it in the undo history.
     template <typename Change> void edit(Change &&change);
     void apply(const KeyOutcome &outcome, QKeyEvent *original);
     void forward(QEvent *event);
+    // Up, Down or Shift+Tab while a word is composed by sound: the choice
+    // moves. False for any other key, or with no word composed.
+    bool stepChoice(const QKeyEvent &event);
+    void readDictionary();
+    void dictionaryRead();
 
     QLineEdit *edit_;
     QtEditLine line_;
@@ -111,6 +134,9 @@ private:
     Clipboard clipboard_;
     bool forwarding_ = false;
     bool closed_ = false;
+    Dictionary dictionary_ = Dictionary::NotRead;
+    std::string dictionaryPath_;
+    QFutureWatcher<std::shared_ptr<const bysound::Dictionary>> *reading_ = nullptr;
 };
 
 }   // namespace korvo

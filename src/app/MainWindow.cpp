@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
+#include "CandidateBar.h"
 #include "FontDialog.h"
 #include "Fonts.h"
 #include "KeyMapKeyboard.h"
@@ -104,10 +105,13 @@ void MainWindow::connectMenu()
     connect(menu_->thaiInput, &QAction::triggered, line, &LineController::toggleThaiInput);
     connect(menu_->keyMap, &QAction::triggered, line, &LineController::chooseKeyMap);
     connect(menu_->phonetic, &QAction::triggered, line, &LineController::choosePhonetic);
+    connect(menu_->bySound, &QAction::triggered, line, &LineController::chooseBySound);
     connect(menu_->font, &QAction::triggered, this, &MainWindow::chooseFont);
     connect(menu_->about, &QAction::triggered, this, [this] { aboutBox()->showModal(); });
     connect(line, &LineController::modeChanged, this, &MainWindow::showMode);
     connect(line, &LineController::modeChanged, this, &MainWindow::showKeyMapMethod);
+    connect(line, &LineController::modeChanged, this, &MainWindow::showStrip);
+    connect(line, &LineController::compositionChanged, this, &MainWindow::showComposition);
 }
 
 void MainWindow::showCentred()
@@ -151,7 +155,7 @@ void MainWindow::arrangeLayout()
 {
     const QWidget *panel = keyboards_->letterPanel();
     QWidget *palette = keyboards_->palette();
-    const int panelHeight = panel->isVisibleTo(this) ? panel->height() : 0;
+    const int panelHeight = stripShown_ ? panel->height() : 0;
     const int paletteHeight = palette->isVisibleTo(this) ? palette->height() : 0;
     QWidget *keyMap = keyMap_ ? keyMap_->widget() : nullptr;
     const int keyMapHeight = keyMap && keyMap->isVisibleTo(this) ? keyMap->height() : 0;
@@ -170,10 +174,14 @@ void MainWindow::showMode()
 {
     captionBack_->stop();
     const InputSession &session = controller_->session();
-    (session.phoneticChosen() ? menu_->phonetic : menu_->keyMap)->setChecked(true);
+    (session.phoneticChosen() ? menu_->phonetic : session.bySoundChosen() ? menu_->bySound : menu_->keyMap)
+        ->setChecked(true);
     if (!session.thaiInputOn()) {
         setWindowIcon(modeIcon(thaiOffIcon_, QStringLiteral(":/pictures/abcicon.xpm")));
         setWindowTitle(tr("Korvo \u2013 Thai off"));
+    } else if (session.bySoundChosen()) {
+        setWindowIcon(modeIcon(bySoundIcon_, QStringLiteral(":/pictures/soundicon.xpm")));
+        setWindowTitle(tr("Korvo \u2013 Thai by sound"));
     } else if (session.phoneticChosen()) {
         setWindowIcon(modeIcon(phoneticIcon_, QStringLiteral(":/pictures/abcthaiicon.xpm")));
         setWindowTitle(tr("Korvo \u2013 Thai phonetic"));
@@ -223,15 +231,33 @@ void MainWindow::chooseFont()
 // neither, the palette alone.
 void MainWindow::stepKeyboards()
 {
-    QWidget *panel = keyboards_->letterPanel();
     QWidget *palette = keyboards_->palette();
-    const bool panelShown = panel->isVisibleTo(this);
     const bool paletteShown = palette->isVisibleTo(this);
-    if (panelShown == paletteShown)
+    if (stripShown_ == paletteShown)
         palette->setVisible(!paletteShown);
     else
-        panel->setVisible(!panelShown);
+        stripShown_ = !stripShown_;
+    showStrip();
+}
+
+void MainWindow::showStrip()
+{
+    const InputSession &session = controller_->session();
+    const bool bySound = session.bySoundChosen() && session.thaiInputOn();
+    if (bySound && !candidateBar_) {
+        candidateBar_ = new CandidateBar(client_, [this](std::size_t index) { controller_->takeCandidate(index); });
+        showComposition();
+    }
+    keyboards_->letterPanel()->setVisible(stripShown_ && !bySound);
+    if (candidateBar_)
+        candidateBar_->setVisible(stripShown_ && bySound);
     arrangeLayout();
+}
+
+void MainWindow::showComposition()
+{
+    if (candidateBar_)
+        candidateBar_->showComposition(controller_->session().composition(), controller_->dictionary());
 }
 
 // F3 shows or hides the keyboard of the key map, under the palette; it is

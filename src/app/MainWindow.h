@@ -12,6 +12,7 @@ class QTimer;
 namespace korvo {
 
 class AboutBox;
+class CandidateBar;
 class FontDialog;
 class KeyMapKeyboard;
 class LineController;
@@ -50,6 +51,10 @@ private:
     void stepKeyboards();
     void toggleKeyMapKeyboard();
     void showKeyMapMethod();
+    // The letter panel, or in its place the candidate bar while typing by
+    // sound, as F4 last left the strip shown or hidden.
+    void showStrip();
+    void showComposition();
     void chooseFont();
     AboutBox *aboutBox();
 
@@ -62,11 +67,13 @@ private:
     FontDialog *fontDialog_;
     AboutBox *aboutBox_ = nullptr;       // made when first shown
     KeyMapKeyboard *keyMap_ = nullptr;   // made when first shown
+    CandidateBar *candidateBar_ = nullptr;   // made when typing by sound is first on
+    bool stripShown_ = true;                 // the letter panel, or the candidate bar in its place
     bool greeting_ = false;
     QTimer *captionBack_;   // shows the mode again after "copied"
 
-    // The window icons of the three modes, each read when first shown.
-    QPixmap thaiOffIcon_, phoneticIcon_, keyMapIcon_;
+    // The window icons of the four modes, each read when first shown.
+    QPixmap thaiOffIcon_, phoneticIcon_, keyMapIcon_, bySoundIcon_;
 };
 
 }   // namespace korvo

@@ -119,7 +119,8 @@ MenuBar::MenuBar(QWidget *parent) : QMenuBar(parent)
     methods = new QActionGroup(optionsMenu);
     keyMap = item(optionsMenu, "Thaikeyboard", tr("&Thai keyboard "));
     phonetic = item(optionsMenu, "StandardKbd", tr("Thai on &Standard Kbd."));
-    for (QAction *method : {keyMap, phonetic}) {
+    bySound = item(optionsMenu, "BySound", tr("Thai &by sound"));
+    for (QAction *method : {keyMap, phonetic, bySound}) {
         method->setCheckable(true);
         methods->addAction(method);
     }

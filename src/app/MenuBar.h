@@ -26,8 +26,8 @@ public:
     QAction *keyMapKeyboard;   // shows or hides the keyboard of the key map
     QAction *thaiInput;        // Thai input on or off
     QMenu *optionsMenu;
-    QActionGroup *methods;   // keyMap or phonetic
-    QAction *keyMap, *phonetic, *font;
+    QActionGroup *methods;   // keyMap, phonetic or bySound
+    QAction *keyMap, *phonetic, *bySound, *font;
     QAction *about;
 };
 

@@ -11,6 +11,7 @@ using Byte = std::uint8_t;
 
 // ASCII characters with a part in the input rules.
 inline constexpr Byte Backspace = 0x08;
+inline constexpr Byte Tab = 0x09;
 inline constexpr Byte Enter = 0x0D;
 inline constexpr Byte Escape = 0x1B;
 inline constexpr Byte Space = 0x20;

@@ -1,19 +1,42 @@
 #include "InputSession.h"
 
+#include <utility>
+
 namespace korvo {
 
 void InputSession::toggleThaiInput()
 {
     mode_.thaiInputOn = !mode_.thaiInputOn;
     phonetic_.reset();
+    composition_ = {};
 }
 
-void InputSession::chooseKeyMap() { mode_.phonetic = false; }
+void InputSession::chooseKeyMap()
+{
+    method_ = InputMethod::KeyMap;
+    mode_.phonetic = false;
+    composition_ = {};
+}
 
 void InputSession::choosePhonetic()
 {
+    method_ = InputMethod::Phonetic;
     mode_.phonetic = true;
     phonetic_.reset();
+    composition_ = {};
+}
+
+void InputSession::chooseBySound()
+{
+    method_ = InputMethod::BySound;
+    mode_.phonetic = false;
+    phonetic_.reset();
+}
+
+void InputSession::forgetLetter()
+{
+    phonetic_.reset();
+    composition_ = {};
 }
 
 bool InputSession::previewWholeIn(const std::string &text) const
@@ -27,7 +50,9 @@ std::string InputSession::committedText(const EditLine &line, int from, int leng
 {
     const std::string &text = line.text();
     std::string out = text.substr(std::size_t(from), std::size_t(length));
-    if (showsPreview() && previewAt_ >= from && previewAt_ + PreviewLength <= from + length && previewWholeIn(text))
+    // A word composed by sound shows as its candidate already.
+    if (showsPreview() && mode_.phonetic && previewAt_ >= from && previewAt_ + PreviewLength <= from + length
+        && previewWholeIn(text))
         out.replace(std::size_t(previewAt_ - from), PreviewLength, 1, char(shownCandidate()));
     return out;
 }
@@ -36,6 +61,10 @@ void InputSession::endPreview(EditLine &line)
 {
     if (!showsPreview())
         return;
+    if (!mode_.phonetic) {
+        takeCandidate(line, composition_.chosen);
+        return;
+    }
     const Byte candidate = shownCandidate();
     const bool whole = previewWholeIn(line.text());
     phonetic_.reset();
@@ -44,6 +73,160 @@ void InputSession::endPreview(EditLine &line)
     line.setSelStart(previewAt_);
     line.setSelLength(PreviewLength);
     writeCandidate(line, candidate);
+}
+
+// Typing by sound.
+
+namespace {
+
+bool isLatinLetter(Byte key) { return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'); }
+
+// What may stand between syllables or words of a composition.
+bool isBreak(Byte key) { return key == '-' || key == '\''; }
+
+Byte lowerCase(Byte key) { return key >= 'A' && key <= 'Z' ? Byte(key - 'A' + 'a') : key; }
+
+}   // namespace
+
+bool InputSession::compositionWholeIn(const std::string &text) const
+{
+    const SoundComposition &c = composition_;
+    return c.at >= 0 && std::size_t(c.at) + c.shown.size() <= text.size()
+           && text.compare(std::size_t(c.at), c.shown.size(), c.shown) == 0;
+}
+
+bool InputSession::showInComposition(EditLine &line, const std::string &thai)
+{
+    line.setSelStart(composition_.at);
+    line.setSelLength(int(composition_.shown.size()));
+    if (!line.replaceSelection(thai))
+        return false;
+    composition_.shown = thai;
+    line.setSelStart(composition_.at);
+    line.setSelLength(int(thai.size()));
+    return true;
+}
+
+// The candidates that the line cannot take are left out, so that the bar
+// never offers what a press could not write.
+void InputSession::searchComposition(EditLine &line)
+{
+    SoundComposition &c = composition_;
+    c.candidates = search_.candidates(c.romanised);
+    c.chosen = 0;
+    std::erase_if(c.candidates, [&](const bysound::Candidate &candidate) {
+        return !showInComposition(line, candidate.thai);
+    });
+    if (c.candidates.empty())
+        showInComposition(line, {});
+    else
+        showInComposition(line, c.candidates.front().thai);
+}
+
+void InputSession::dropComposition(EditLine &line)
+{
+    const int at = composition_.at;
+    std::string replaced = std::move(composition_.replaced);
+    showInComposition(line, replaced);
+    composition_ = {};
+    line.setSelStart(at);
+    line.setSelLength(int(replaced.size()));
+}
+
+bool InputSession::takeCandidate(EditLine &line, std::size_t index)
+{
+    if (!composing())
+        return false;
+    SoundComposition &c = composition_;
+    const bool whole = compositionWholeIn(line.text());
+    if (whole && index < c.candidates.size() && index != c.chosen && showInComposition(line, c.candidates[index].thai))
+        c.chosen = index;
+    if (whole) {
+        line.setSelStart(c.at + int(c.shown.size()));
+        if (c.chosen < c.candidates.size())
+            search_.took(c.candidates[c.chosen].thai);
+    }
+    composition_ = {};
+    return true;
+}
+
+bool InputSession::stepChoice(EditLine &line, int step)
+{
+    SoundComposition &c = composition_;
+    if (!composing() || c.candidates.empty())
+        return composing();
+    const std::size_t count = c.candidates.size();
+    const std::size_t next = (c.chosen + (step > 0 ? 1 : count - 1)) % count;
+    if (compositionWholeIn(line.text()) && showInComposition(line, c.candidates[next].thai))
+        c.chosen = next;
+    return true;
+}
+
+void InputSession::setDictionary(EditLine &line, std::shared_ptr<const bysound::Dictionary> dictionary)
+{
+    search_.setDictionary(std::move(dictionary));
+    if (composing() && compositionWholeIn(line.text()))
+        searchComposition(line);
+}
+
+// With no word composed a key does what it does with Thai input off; a
+// Latin letter starts a word. While one is composed: letters and breaks
+// spell it on, Backspace takes its last letter back and Esc drops it; Space
+// and Enter take the candidate shown, a digit the candidate of that number;
+// Tab shows the next; any other key takes the candidate shown and is then
+// typed as itself.
+Byte InputSession::typeBySound(EditLine &line, Byte key)
+{
+    SoundComposition &c = composition_;
+    if (c.active() && (line.selStart() != c.at || line.selText().size() != c.shown.size()))
+        takeCandidate(line, c.chosen);   // the selection moved off it: it is taken as shown
+    if (c.active() && !compositionWholeIn(line.text()))
+        composition_ = {};   // the line changed under it: nothing of it is left to take
+    if (!c.active()) {
+        if (!isLatinLetter(key))
+            return keystrokePipeline(line, InputMode{}, phonetic_, key);
+        c.at = line.selStart();
+        c.replaced = line.selText();
+        c.shown = c.replaced;
+        c.romanised = char(lowerCase(key));
+        searchComposition(line);
+        return 0;
+    }
+    if (isLatinLetter(key) || isBreak(key)) {
+        if (c.romanised.size() < bysound::MostLetters) {
+            c.romanised += char(lowerCase(key));
+            searchComposition(line);
+        }
+        return 0;
+    }
+    switch (key) {
+    case Backspace:
+        c.romanised.pop_back();
+        if (c.romanised.empty())
+            dropComposition(line);
+        else
+            searchComposition(line);
+        return 0;
+    case Escape:
+        dropComposition(line);
+        return 0;
+    case Space:
+    case Enter:
+        takeCandidate(line, c.chosen);
+        return 0;
+    case Tab:
+        stepChoice(line, 1);
+        return 0;
+    default:
+        break;
+    }
+    // A digit with no candidate of its number is a character like any other.
+    if (key >= '1' && key <= '9' && std::size_t(key - '1') < c.candidates.size()) {
+        takeCandidate(line, std::size_t(key - '1'));
+        return 0;
+    }
+    takeCandidate(line, c.chosen);
+    return keystrokePipeline(line, InputMode{}, phonetic_, key);
 }
 
 }   // namespace korvo

@@ -1,0 +1,98 @@
+#include "CandidateBar.h"
+
+#include "CandidateBarLayout.h"
+#include "CandidateStrip.h"
+#include "Fonts.h"
+#include "InputSession.h"
+#include "KeyboardGeometry.h"
+#include "QtTis620.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+#include <vector>
+
+namespace korvo {
+namespace {
+
+constexpr int RowHeight = (LetterPanelHeight - 2 * CandidateBarMargin) / CandidateBarRows;
+
+QString statusOf(LineController::Dictionary dictionary)
+{
+    switch (dictionary) {
+    case LineController::Dictionary::NotRead:
+    case LineController::Dictionary::Reading:
+        return CandidateBar::tr("Reading the dictionary\u2026 spelt by syllables meanwhile");
+    case LineController::Dictionary::Missing:
+        return CandidateBar::tr("No dictionary (hunspell-th): spelt by syllables only");
+    case LineController::Dictionary::Read:
+        break;
+    }
+    return {};
+}
+
+}   // namespace
+
+CandidateBar::CandidateBar(QWidget *parent, std::function<void(std::size_t)> take)
+    : QFrame(parent), letters_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("candidateBar"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setFont(fonts::candidateBar());
+    setCursor(Qt::ArrowCursor);
+    setFixedSize(KeyboardWidth, LetterPanelHeight);
+    letters_->setObjectName(QStringLiteral("romanised"));
+    letters_->setContentsMargins(4, 0, 4, 0);
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("candidate%1").arg(i + 1));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->hide();
+        // A press takes the candidate, as a press on the keyboards types.
+        connect(button, &QToolButton::pressed, this, [take, i] { take(i); });
+        candidates_[i] = button;
+    }
+}
+
+void CandidateBar::showComposition(const SoundComposition &composition, LineController::Dictionary dictionary)
+{
+    QString line = QString::fromLatin1(composition.romanised);
+    if (const QString status = statusOf(dictionary); !status.isEmpty())
+        line = line.isEmpty() ? status : line + QStringLiteral("  \u00B7  ") + status;
+    else if (line.isEmpty())
+        line = tr("Type Thai as it sounds, as in \u201Csawatdi khrap\u201D");
+    letters_->setText(line);
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        QToolButton *button = candidates_[i];
+        const bool offered = i < composition.candidates.size();
+        if (offered) {
+            button->setText(QString::number(i + 1) + QLatin1Char(' ')
+                            + toQString(composition.candidates[i].thai));
+            button->setChecked(i == composition.chosen);
+        }
+        button->setVisible(offered);
+    }
+    arrange();
+}
+
+void CandidateBar::arrange()
+{
+    std::vector<int> widths{letters_->sizeHint().width()};
+    for (const QToolButton *button : candidates_)
+        if (button->isVisibleTo(this))
+            widths.push_back(button->sizeHint().width());
+    const std::vector<std::optional<CellRect>> places = candidateBarPlaces(widths, width(), RowHeight);
+    auto place = [](QWidget *item, const std::optional<CellRect> &at) {
+        if (at)
+            item->setGeometry(at->x, at->y, at->width, at->height);
+        item->setVisible(at.has_value());
+    };
+    place(letters_, places[0]);
+    for (std::size_t i = 1; i < places.size(); ++i)
+        place(candidates_[i - 1], places[i]);
+}
+
+}   // namespace korvo

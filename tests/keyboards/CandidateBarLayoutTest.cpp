@@ -1,0 +1,34 @@
+#include "CandidateBarLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace korvo::test {
+namespace {
+
+// Items flow along the first row, go on to the second, and stop at the first
+// that fits in neither: what is shown runs from the first item without a gap.
+TEST(CandidateBarLayout, ItemsFlowOverTwoRowsAndStopAtTheFirstThatDoesNotFit)
+{
+    struct Case {
+        const char *what;
+        std::vector<int> widths;
+        std::vector<std::optional<CellRect>> places;
+    };
+    const int M = CandidateBarMargin, G = CandidateBarGap;
+    const std::vector<Case> cases = {
+        {"one row", {40, 50}, {CellRect{M, M, 40, 24}, CellRect{M + 40 + G, M, 50, 24}}},
+        {"on to the second row", {60, 50, 30}, {CellRect{M, M, 60, 24}, CellRect{M, M + 24, 50, 24}, CellRect{M + 50 + G, M + 24, 30, 24}}},
+        {"the third row is not shown, nor what follows", {90, 90, 90, 5}, {CellRect{M, M, 90, 24}, CellRect{M, M + 24, 90, 24}, std::nullopt, std::nullopt}},
+        {"an item wider than the bar is narrowed", {500}, {CellRect{M, M, 100 - 2 * M, 24}}},
+        {"nothing", {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(candidateBarPlaces(c.widths, 100, 24), c.places);
+    }
+}
+
+}   // namespace
+}   // namespace korvo::test
