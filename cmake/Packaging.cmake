@@ -7,6 +7,17 @@
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# korvo-candidates, beside the program, and its manual page, compressed as
+# Debian keeps them (as src/app does for korvo.1).
+install(TARGETS korvo-candidates RUNTIME DESTINATION bin)
+set(_korvo_candidates_manual ${PROJECT_BINARY_DIR}/packaging/korvo-candidates.1.gz)
+add_custom_command(OUTPUT ${_korvo_candidates_manual}
+                   COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/src/bysound/korvo-candidates.1 > ${_korvo_candidates_manual}
+                   DEPENDS ${PROJECT_SOURCE_DIR}/src/bysound/korvo-candidates.1 VERBATIM)
+add_custom_target(korvo_candidates_manual ALL DEPENDS ${_korvo_candidates_manual})
+add_dependencies(korvo-candidates korvo_candidates_manual)
+install(FILES ${_korvo_candidates_manual} DESTINATION share/man/man1)
+
 set(KORVO_MAINTAINER "Korvo developers <info@korvo.example.org>")
 set(KORVO_HOMEPAGE "https://korvo.example.org/")
 # The day this version was released, as the changelog gives it.
