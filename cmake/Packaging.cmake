@@ -25,7 +25,8 @@ set(KORVO_RELEASE_DATE "Fri, 18 Dec 2026 12:00:00 +0000")
 
 # The licence in Debian's machine-readable copyright format, made from
 # LICENSE so that the two never differ: its copyright line, and its text with
-# every line indented by one space and empty lines written as " .".
+# every line indented by one space and empty lines written as " .". Its
+# header names the word list that is read at run time but not shipped.
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE _korvo_licence_lines)
 set(_korvo_copyright "")
 set(_korvo_licence "")
@@ -48,6 +49,10 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/packaging/copyright CONTENT
 Upstream-Name: Korvo
 Upstream-Contact: ${KORVO_MAINTAINER}
 Source: ${KORVO_HOMEPAGE}
+Comment: Typing by sound reads, at run time, the Thai word list of Debian's
+ hunspell-th (/usr/share/hunspell/th_TH.dic, Copyright 2005 NECTEC, Thailand,
+ under the LGPL). The word list is not part of this package: it comes with
+ hunspell-th, on which this package depends.
 
 Files: *
 Copyright: ${_korvo_copyright}
@@ -107,10 +112,13 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "type one line of Thai on a Latin keyboard
 set(CPACK_PACKAGE_DESCRIPTION
 "Korvo shows one edit line in a large Thai font and types Thai into it from a
 keyboard that carries only Latin letters: with the Thai key map (Kedmanee
-layout), or phonetically, where a Latin letter steps through the Thai letters
-it can stand for. Vowel signs and tone marks are placed behind their
-consonant in the right order, whatever order they are typed in. A palette of
-nearly every Thai character and a letter strip can be clicked instead of typed.
+layout), phonetically, where a Latin letter steps through the Thai letters it
+can stand for, or by sound, where a romanised word offers the Thai words it
+can stand for, from the Thai word list of hunspell-th. Vowel signs and tone
+marks are placed behind their consonant in the right order, whatever order
+they are typed in. A palette of nearly every Thai character and a letter
+strip can be clicked instead of typed. korvo-candidates prints the Thai
+words of romanised input on the command line.
 
 The finished line goes to other programs through the clipboard, as Unicode
 text and as TIS-620 bytes.")
@@ -119,10 +127,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KORVO_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from the program itself (dpkg-shlibdeps); the Thai faces
-# and Qt's German texts are loaded at run time, so they are named here.
+# The libraries come from the programs themselves (dpkg-shlibdeps); the Thai
+# faces, Qt's German texts and the Thai word list are loaded at run time, so
+# they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-thai-tlwg, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-thai-tlwg, qt6-translations-l10n, hunspell-th")
 # Qt's Wayland platform, for a Wayland session without XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
