@@ -7,6 +7,17 @@
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# korvo-candidates, beside the program, and its manual page, compressed as
+# Debian keeps them (as src/app does for korvo.1).
+install(TARGETS korvo-candidates RUNTIME DESTINATION bin)
+set(_korvo_candidates_manual ${PROJECT_BINARY_DIR}/packaging/korvo-candidates.1.gz)
+add_custom_command(OUTPUT ${_korvo_candidates_manual}
+                   COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/src/bysound/korvo-candidates.1 > ${_korvo_candidates_manual}
+                   DEPENDS ${PROJECT_SOURCE_DIR}/src/bysound/korvo-candidates.1 VERBATIM)
+add_custom_target(korvo_candidates_manual ALL DEPENDS ${_korvo_candidates_manual})
+add_dependencies(korvo-candidates korvo_candidates_manual)
+install(FILES ${_korvo_candidates_manual} DESTINATION share/man/man1)
+
 set(KORVO_MAINTAINER "Korvo developers <info@korvo.example.org>")
 set(KORVO_HOMEPAGE "https://korvo.example.org/")
 # The day this version was released, as the changelog gives it.
@@ -14,7 +25,8 @@ set(KORVO_RELEASE_DATE "Fri, 18 Dec 2026 12:00:00 +0000")
 
 # The licence in Debian's machine-readable copyright format, made from
 # LICENSE so that the two never differ: its copyright line, and its text with
-# every line indented by one space and empty lines written as " .".
+# every line indented by one space and empty lines written as " .". Its
+# header names the word list that is read at run time but not shipped.
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE _korvo_licence_lines)
 set(_korvo_copyright "")
 set(_korvo_licence "")
@@ -37,6 +49,10 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/packaging/copyright CONTENT
 Upstream-Name: Korvo
 Upstream-Contact: ${KORVO_MAINTAINER}
 Source: ${KORVO_HOMEPAGE}
+Comment: Typing by sound reads, at run time, the Thai word list of Debian's
+ hunspell-th (/usr/share/hunspell/th_TH.dic, Copyright 2005 NECTEC, Thailand,
+ under the LGPL). The word list is not part of this package: it comes with
+ hunspell-th, on which this package depends.
 
 Files: *
 Copyright: ${_korvo_copyright}
@@ -96,10 +112,13 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "type one line of Thai on a Latin keyboard
 set(CPACK_PACKAGE_DESCRIPTION
 "Korvo shows one edit line in a large Thai font and types Thai into it from a
 keyboard that carries only Latin letters: with the Thai key map (Kedmanee
-layout), or phonetically, where a Latin letter steps through the Thai letters
-it can stand for. Vowel signs and tone marks are placed behind their
-consonant in the right order, whatever order they are typed in. A palette of
-nearly every Thai character and a letter strip can be clicked instead of typed.
+layout), phonetically, where a Latin letter steps through the Thai letters it
+can stand for, or by sound, where a romanised word offers the Thai words it
+can stand for, from the Thai word list of hunspell-th. Vowel signs and tone
+marks are placed behind their consonant in the right order, whatever order
+they are typed in. A palette of nearly every Thai character and a letter
+strip can be clicked instead of typed. korvo-candidates prints the Thai
+words of romanised input on the command line.
 
 The finished line goes to other programs through the clipboard, as Unicode
 text and as TIS-620 bytes.")
@@ -108,10 +127,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KORVO_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from the program itself (dpkg-shlibdeps); the Thai faces
-# and Qt's German texts are loaded at run time, so they are named here.
+# The libraries come from the programs themselves (dpkg-shlibdeps); the Thai
+# faces, Qt's German texts and the Thai word list are loaded at run time, so
+# they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-thai-tlwg, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-thai-tlwg, qt6-translations-l10n, hunspell-th")
 # Qt's Wayland platform, for a Wayland session without XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

@@ -59,6 +59,13 @@ THAI_FLAG_16 = ['r', 'w', 'b', 'b', 'w', 'r']
 abcthaiicon = (band('y', 1, 16) + side_by_side([ink(ROUND[c]) for c in 'ABC']) + band('y', 2, 16)
                + [c * 16 for c in THAI_FLAG_16])
 
+# Typing by sound: the letter ko kai, 6 x 7, and two sound waves spreading
+# from it, rows 1 to 7, over the flag as in the phonetic input's icon.
+KO_KAI_7 = ['.####.', '##..##', '.#...#', '##...#', '.#...#', '.#...#', '.#...#']
+SOUND_WAVES = ['....#..', '.#...#.', '..#...#', '..#...#', '..#...#', '.#...#.', '....#..']
+soundicon = (band('y', 1, 16) + side_by_side([ink(KO_KAI_7), ink(SOUND_WAVES)]) + band('y', 2, 16)
+             + [c * 16 for c in THAI_FLAG_16])
+
 # Thai key map: the flag across the whole width, framed in black above and below.
 thaiicon = (band('k', 2, 16) + band('r', 2, 16) + band('w', 2, 16) + band('b', 3, 16)
             + band('w', 2, 16) + band('r', 2, 16) + band('k', 3, 16))
@@ -122,6 +129,7 @@ def logo():
 def main():
     folder = Path(sys.argv[1] if len(sys.argv) > 1 else 'src/app/pictures')
     for name, rows in [('abcicon', abcicon), ('abcthaiicon', abcthaiicon), ('thaiicon', thaiicon),
+                       ('soundicon', soundicon),
                        ('MAINICON', mainicon), ('company', logo())]:
         (folder / f'{name}.xpm').write_text(xpm(name, rows))
 

@@ -45,11 +45,11 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 # A synopsis and a long description below it.
 [ "$(field Description | wc -l)" -gt 2 ] || fail "Description: $(field Description)"
-# The Thai fonts and Qt's German texts, and the libraries that the program
-# links, as dpkg-shlibdeps found them.
+# The Thai fonts, Qt's German texts and the Thai word list, and the libraries
+# that the program links, as dpkg-shlibdeps found them.
 depends=$(field Depends)
 names=$(awk '{ print $1 }' <<<"${depends//[,|]/$'\n'}")
-for package in fonts-thai-tlwg qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+for package in fonts-thai-tlwg qt6-translations-l10n hunspell-th libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
   grep -qxF "$package" <<<"$names" || fail "Depends has no $package: $depends"
 done
 
@@ -66,12 +66,20 @@ lintian --fail-on error "$deb" || status=$?
 root="$tmp/root"
 dpkg-deb --extract "$deb" "$root"
 program="$root/usr/bin/korvo"
-# Control-flow protection aside: Debian 12's C library start files are not
-# marked for it, so no program built there can be.
-hardening-check --nocfprotection "$program" || fail "hardening-check"
-if readelf --section-headers --wide "$program" | grep -Eq '\.symtab|\.debug_'; then
-  fail "the program is not stripped"
-fi
+candidates="$root/usr/bin/korvo-candidates"
+# Both programs hardened and stripped. Control-flow protection aside: Debian
+# 12's C library start files are not marked for it, so no program built there
+# can be. korvo-candidates is compiled with _FORTIFY_SOURCE as every program
+# here, but its only fortifiable calls are the standard library's memcpy and
+# memmove into strings, whose sizes the compiler cannot know, so none of them
+# becomes a checked call and hardening-check would count it as unfortified.
+hardening-check --nocfprotection "$program" || fail "hardening-check korvo"
+hardening-check --nocfprotection --nofortify "$candidates" || fail "hardening-check korvo-candidates"
+for binary in "$program" "$candidates"; do
+  if readelf --section-headers --wide "$binary" | grep -Eq '\.symtab|\.debug_'; then
+    fail "$(basename "$binary") is not stripped"
+  fi
+done
 
 # The metainfo's launchable is the desktop entry, whose icon is the one in
 # the hicolor theme at every size and whose command is the program.
