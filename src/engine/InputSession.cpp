@@ -142,7 +142,9 @@ bool InputSession::takeCandidate(EditLine &line, std::size_t index)
     if (whole && index < c.candidates.size() && index != c.chosen && showInComposition(line, c.candidates[index].thai))
         c.chosen = index;
     if (whole) {
-        line.setSelStart(c.at + int(c.shown.size()));
+        // The caret goes after the word, unless the user selected elsewhere.
+        if (line.selStart() == c.at && line.selText().size() == c.shown.size())
+            line.setSelStart(c.at + int(c.shown.size()));
         if (c.chosen < c.candidates.size())
             search_.took(c.candidates[c.chosen].thai);
     }

@@ -1,4 +1,4 @@
-// The three input modes, and the one way the tests and the benchmarks put
+// The input modes, and the one way the tests and the benchmarks put
 // an input session, or the line's controller, in one: through the commands
 // the menu gives the user.
 #pragma once
@@ -7,7 +7,7 @@
 
 namespace korvo::test {
 
-enum class Mode { Off, KeyMap, Phonetic };
+enum class Mode { Off, KeyMap, Phonetic, BySound };
 
 // The mode's name in figures and test names.
 inline const char *nameOf(Mode mode)
@@ -19,16 +19,20 @@ inline const char *nameOf(Mode mode)
         return "keymap";
     case Mode::Phonetic:
         return "phonetic";
+    case Mode::BySound:
+        return "bysound";
     }
     return "";
 }
 
 // Chooses the method, then turns Thai input on or off; for an InputSession
-// or anything with the same three commands and a session() to read.
+// or anything with the same commands and a session() to read.
 template <typename Commands> void enterMode(Commands &target, Mode mode)
 {
     if (mode == Mode::Phonetic)
         target.choosePhonetic();
+    else if (mode == Mode::BySound)
+        target.chooseBySound();
     else
         target.chooseKeyMap();
     const InputSession *session = nullptr;

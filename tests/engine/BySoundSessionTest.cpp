@@ -1,0 +1,226 @@
+// Typing by sound through the input session: what the keys do to the word
+// composed and to the line. The candidates themselves are the search's
+// business; these cases read them from the composition.
+#include "Typist.h"
+#include "UndoHistory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace korvo::test {
+namespace {
+
+const SoundComposition &composed(const Typist &t) { return t.session.composition(); }
+
+std::string candidate(const Typist &t, std::size_t index) { return composed(t).candidates.at(index).thai; }
+
+// The candidate shown stands selected in place, between what was before
+// and after the caret.
+void expectShown(const Typist &t, const std::string &before, const std::string &shown, const std::string &after)
+{
+    EXPECT_EQ(hex(t.line.text()), hex(before + shown + after));
+    EXPECT_EQ(t.line.selStart(), int(before.size()));
+    EXPECT_EQ(t.line.selLength(), int(shown.size()));
+    EXPECT_TRUE(t.session.showsPreview());
+}
+
+TEST(BySoundSession, ALetterStartsAWordWhoseFirstCandidateShowsSelectedInPlace)
+{
+    Typist t{MemoryEditLine("ab", 1), Mode::BySound};
+    EXPECT_EQ(t.type("SaW"), 0);
+    EXPECT_EQ(composed(t).romanised, "saw");   // letters of any case, kept lower-case
+    ASSERT_FALSE(composed(t).candidates.empty());
+    expectShown(t, "a", candidate(t, 0), "b");
+}
+
+// What each key does while a word is composed, from "x" with "sawat" typed.
+TEST(BySoundSession, KeysWhileComposing)
+{
+    struct Case {
+        const char *what;
+        const char *keys;
+        int taken;              // the candidate now written, -1 for none
+        const char *typedAfter; // what is typed after it as itself
+        Byte handedBack;
+    };
+    const std::vector<Case> cases = {
+        {"Space takes the first", " ", 0, "", 0},
+        {"Enter takes the first", "\r", 0, "", 0},
+        {"a digit takes its candidate", "2", 1, "", 0},
+        {"Tab moves the choice, Space takes it", "\t ", 1, "", 0},
+        {"Tab round the list and back", "\t\t\t\t\t\t\t\t\t ", -2, "", 0},
+        {"another character takes the choice and is typed", ".", 0, ".", '.'},
+        {"a digit past the candidates is a character", "9", 0, "9", '9'},
+        {"Esc drops the word", "\x1B", -1, "", 0},
+        {"Backspace to the first letter and once more drops it", "\b\b\b\b\b", -1, "", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Typist t{MemoryEditLine("x"), Mode::BySound};
+        t.type("sawat");
+        const std::vector<bysound::Candidate> offered = composed(t).candidates;
+        ASSERT_GE(offered.size(), 2U);
+        ASSERT_LT(offered.size(), 9U);
+        const Byte handedBack = t.type(c.keys);
+        const int taken = c.taken == -2 ? int(9 % offered.size()) : c.taken;
+        const std::string written = taken < 0 ? "" : offered[std::size_t(taken)].thai;
+        EXPECT_EQ(hex(t.line.text()), hex("x" + written + c.typedAfter));
+        EXPECT_EQ(t.line.selStart(), int(t.line.text().size()));
+        EXPECT_EQ(t.line.selLength(), 0);
+        EXPECT_FALSE(t.session.showsPreview());
+        EXPECT_EQ(handedBack, c.handedBack);
+    }
+}
+
+TEST(BySoundSession, BackspaceTakesBackTheLastLetterAndTheCandidatesFollow)
+{
+    Typist t{MemoryEditLine("x"), Mode::BySound};
+    t.type("sawa");
+    const std::vector<bysound::Candidate> ofSawa = composed(t).candidates;
+    t.type("t\b");
+    EXPECT_EQ(composed(t).romanised, "sawa");
+    EXPECT_EQ(composed(t).candidates, ofSawa);
+    expectShown(t, "x", candidate(t, 0), "");
+}
+
+// With no word composed every key but a Latin letter is what it is with
+// Thai input off: Space and digits are themselves, Thai from the palette is
+// written, Backspace and Enter are the line's own.
+TEST(BySoundSession, WithNoWordComposedKeysAreAsWithThaiInputOff)
+{
+    const std::string keys = str(" 1.\b\r\x1B\t", KoKai, SaraI, MaiEk, "-'9", SaraAa, Space, "\b");
+    Typist bySound{MemoryEditLine("ab", 1), Mode::BySound};
+    Typist thaiOff{MemoryEditLine("ab", 1), Mode::Off};
+    for (const char key : keys) {
+        SCOPED_TRACE(hex(std::string(1, key)));
+        EXPECT_EQ(bySound.type(std::string(1, key)), thaiOff.type(std::string(1, key)));
+        EXPECT_EQ(hex(bySound.line.text()), hex(thaiOff.line.text()));
+        EXPECT_EQ(bySound.line.selStart(), thaiOff.line.selStart());
+    }
+}
+
+// A word started over a selection takes its place; dropped, the selection
+// is back as it was.
+TEST(BySoundSession, ADroppedWordGivesBackTheSelectionItReplaced)
+{
+    Typist t{MemoryEditLine("abc", 1, 1), Mode::BySound};
+    t.type("ka");
+    expectShown(t, "a", candidate(t, 0), "c");
+    t.type("\x1B");
+    EXPECT_EQ(t.line.text(), "abc");
+    EXPECT_EQ(t.line.selStart(), 1);
+    EXPECT_EQ(t.line.selLength(), 1);
+}
+
+// Only candidates that the line can take are offered; with none, nothing
+// shows, and taking writes nothing.
+TEST(BySoundSession, TheLengthLimitLeavesOutCandidatesThatDoNotFit)
+{
+    for (int room = 0; room <= 4; ++room) {
+        SCOPED_TRACE(room);
+        Typist t{MemoryEditLine("ab", -1, 0, 2 + room), Mode::BySound};
+        t.type("sawatdi");
+        for (const bysound::Candidate &offered : composed(t).candidates)
+            EXPECT_LE(offered.thai.size(), std::size_t(room));
+        if (composed(t).candidates.empty())
+            expectShown(t, "ab", "", "");
+        t.type(" ");
+        EXPECT_LE(t.line.text().size(), std::size_t(2 + room));
+        EXPECT_EQ(t.line.text().substr(0, 2), "ab");
+    }
+}
+
+TEST(BySoundSession, AWordHoldsAtMostTheLettersTheSearchReads)
+{
+    Typist t{MemoryEditLine(), Mode::BySound};
+    t.type(std::string(bysound::MostLetters + 10, 'a'));
+    EXPECT_EQ(composed(t).romanised.size(), bysound::MostLetters);
+}
+
+// Whatever ends the word but its own keys (a change of mode, a caret moved,
+// the focus gone) takes the candidate shown.
+TEST(BySoundSession, EndingThePreviewTakesTheCandidateShown)
+{
+    Typist t{MemoryEditLine("x"), Mode::BySound};
+    t.type("sawat\t");
+    const std::string chosen = candidate(t, 1);
+    t.session.endPreview(t.line);
+    EXPECT_EQ(hex(t.line.text()), hex("x" + chosen));
+    EXPECT_EQ(t.line.selStart(), int(t.line.text().size()));
+    EXPECT_FALSE(t.session.showsPreview());
+    // A word whose candidate was typed over is only forgotten.
+    t.type("ka");
+    t.line.replaceSelection("q");
+    t.session.endPreview(t.line);
+    EXPECT_EQ(hex(t.line.text()), hex("x" + chosen + "q"));
+}
+
+// The selection moved off the word (Select All) takes it as shown before the
+// next key; what other programs get of it is the candidate shown.
+TEST(BySoundSession, AKeyAfterTheSelectionMovedTakesTheWordFirst)
+{
+    Typist t{MemoryEditLine("x"), Mode::BySound};
+    t.type("sawat");
+    const std::string shown = candidate(t, 0);
+    EXPECT_EQ(hex(t.session.committedText(t.line, 0, int(t.line.text().size()))), hex("x" + shown));
+    t.line.setSelStart(0);
+    t.line.setSelLength(int(t.line.text().size()));
+    t.type("k");
+    expectShown(t, "", candidate(t, 0), "");   // the new word replaced the selection
+    EXPECT_EQ(composed(t).romanised, "k");
+}
+
+// A word composed is never a state of the history: the step runs from the
+// line before it to the line with the candidate taken, and an undo while
+// composing takes the word away.
+TEST(BySoundSession, TakingACandidateIsOneStepOfTheHistory)
+{
+    Typist t{MemoryEditLine("x"), Mode::BySound};
+    UndoHistory history;
+    auto type = [&](const char *keys) {
+        for (const char *k = keys; *k; ++k) {
+            const LineState before = stateOf(t.line);
+            t.type(std::string(1, *k));
+            history.edited(before, stateOf(t.line), t.session.showsPreview());
+        }
+    };
+    type("sawat ka");
+    ASSERT_TRUE(t.session.showsPreview());
+    EXPECT_EQ(history.steps(), 1U);
+    ASSERT_TRUE(history.undo(t.line));
+    t.session.forgetLetter();
+    EXPECT_FALSE(t.session.showsPreview());
+    const std::string afterFirst = t.line.text();
+    EXPECT_NE(afterFirst, "x");
+    ASSERT_TRUE(history.undo(t.line));
+    EXPECT_EQ(t.line.text(), "x");
+    ASSERT_TRUE(history.redo(t.line));
+    EXPECT_EQ(t.line.text(), afterFirst);
+}
+
+// Any keys in any order leave the line whole: the word shown is where the
+// composition says, and never beyond the line's limit.
+TEST(BySoundSession, AnyKeysKeepTheCompositionInStepWithTheLine)
+{
+    const std::string keys = "abkhnoprstu -'\b\x1B\t\r129.,AZ";
+    unsigned seed = 12345;
+    for (int run = 0; run < 200; ++run) {
+        Typist t{MemoryEditLine("ab", 1, 0, 24), Mode::BySound};
+        for (int step = 0; step < 40; ++step) {
+            seed = seed * 1103515245 + 12345;
+            t.type(std::string(1, keys[(seed >> 16) % keys.size()]));
+            ASSERT_LE(t.line.text().size(), 24U);
+            if (t.session.composing()) {
+                const SoundComposition &c = composed(t);
+                ASSERT_EQ(t.line.text().compare(std::size_t(c.at), c.shown.size(), c.shown), 0);
+                ASSERT_EQ(t.line.selStart(), c.at);
+                ASSERT_EQ(t.line.selLength(), int(c.shown.size()));
+            }
+        }
+    }
+}
+
+}   // namespace
+}   // namespace korvo::test
