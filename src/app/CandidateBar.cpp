@@ -48,7 +48,6 @@ CandidateBar::CandidateBar(QWidget *parent, std::function<void(std::size_t)> tak
         auto *button = new QToolButton(this);
         button->setObjectName(QStringLiteral("candidate%1").arg(i + 1));
         button->setFocusPolicy(Qt::NoFocus);
-        button->setCheckable(true);
         button->setAutoRaise(true);
         button->hide();
         // A press takes the candidate, as a press on the keyboards types.
@@ -71,7 +70,10 @@ void CandidateBar::showComposition(const SoundComposition &composition, LineCont
         if (offered) {
             button->setText(QString::number(i + 1) + QLatin1Char(' ')
                             + toQString(composition.candidates[i].thai));
-            button->setChecked(i == composition.chosen);
+            // The candidate shown in the line stands raised; the others lie flat.
+            const bool chosen = i == composition.chosen;
+            button->setAutoRaise(!chosen);
+            button->setAccessibleDescription(chosen ? tr("shown in the line") : QString());
         }
         button->setVisible(offered);
     }

@@ -1,7 +1,7 @@
 // The candidate bar of typing by sound, in the letter panel's place: the
 // Latin letters typed (or, with none, a line on what to type and on the
 // dictionary), then the numbered candidates, the one shown in the line
-// checked. A press on a candidate takes it.
+// raised. A press on a candidate takes it.
 #pragma once
 
 #include "CandidateSearch.h"

@@ -1,0 +1,219 @@
+// Typing by sound in the main window offscreen: the method chosen from the
+// menu, the candidate bar in the letter panel's place, the keys of a word
+// composed, undo and the clipboard while composing, and the dictionary
+// read in the background (or missing). The words come from Debian's
+// hunspell-th; without it the cases that need its words show as skipped.
+#include "Clipboard.h"
+#include "QtTis620.h"
+#include "WindowFixture.h"
+
+#include <QAccessibleActionInterface>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QToolButton>
+
+#include <filesystem>
+
+using namespace korvo;
+
+namespace {
+
+QString utf8(const char *text) { return QString::fromUtf8(text); }
+
+}   // namespace
+
+class BySoundTest : public QObject, WindowFixture {
+    Q_OBJECT
+
+    QWidget *bar() const { return child(w.get(), "candidateBar"); }
+    QString romanised() const { return child<QLabel>(w.get(), "romanised")->text(); }
+    QToolButton *candidateButton(int number) const
+    {
+        return child<QToolButton>(w.get(), QStringLiteral("candidate%1").arg(number).toLatin1().constData());
+    }
+    QString shownCandidate(int number) const
+    {
+        QToolButton *button = candidateButton(number);
+        return button->isVisible() ? button->text().section(QLatin1Char(' '), 1) : QString();
+    }
+
+    // Typing by sound chosen from the menu, Thai input turned on with F2,
+    // and the dictionary waited for.
+    void chooseBySound(bool waitForWords = true)
+    {
+        item(w.get(), "BySound")->trigger();
+        QTest::keyClick(line, Qt::Key_F2);
+        if (waitForWords) {
+            QTRY_VERIFY_WITH_TIMEOUT(controller().dictionary() != LineController::Dictionary::Reading, 10000);
+            if (controller().dictionary() != LineController::Dictionary::Read)
+                QSKIP("Debian's Thai dictionary (hunspell-th) is not installed");
+        }
+    }
+
+private slots:
+    void init() { showWindow(); }
+    void cleanup() { closeWindow(); }
+
+    void theMethodTakesTheLetterPanelsPlaceAndTheWindowKeepsItsSize()
+    {
+        const QSize before = w->size();
+        QWidget *panel = child(w.get(), "Panel1");
+        item(w.get(), "BySound")->trigger();
+        QVERIFY(item(w.get(), "BySound")->isChecked());
+        QVERIFY(panel->isVisible());   // Thai input is still off
+        QTest::keyClick(line, Qt::Key_F2);
+        QCOMPARE(w->windowTitle(), utf8("Korvo \u2013 Thai by sound"));
+        QVERIFY(!w->windowIcon().isNull());
+        QVERIFY(bar()->isVisible());
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(bar()->geometry(), panel->geometry());
+        QCOMPARE(w->size(), before);
+        QTest::keyClick(line, Qt::Key_F4);   // the strip alone
+        QVERIFY(bar()->isVisible());
+        QTest::keyClick(line, Qt::Key_F4);   // neither: F4 hides the strip, whichever it is
+        QVERIFY(!bar()->isVisible());
+        QTest::keyClick(line, Qt::Key_F2);
+        QVERIFY(!bar()->isVisible() && !panel->isVisible());
+        item(w.get(), "Thaikeyboard")->trigger();
+        QVERIFY(item(w.get(), "Thaikeyboard")->isChecked());
+    }
+
+    // Words run on: each Space takes the word shown, and writes no space.
+    void wordsRunOnAndEachTakenIsOneUndoStep()
+    {
+        chooseBySound();
+        QTest::keyClicks(line, QStringLiteral("sawatdi"));
+        QCOMPARE(romanised(), QStringLiteral("sawatdi"));
+        QCOMPARE(shownCandidate(1), utf8("สวัสดี"));
+        QCOMPARE(line->selectedText(), utf8("สวัสดี"));
+        QVERIFY(!candidateButton(1)->autoRaise());   // raised, as the one shown
+        QTest::keyClick(line, Qt::Key_Space);
+        QTest::keyClicks(line, QStringLiteral("khrap"));
+        QTest::keyClick(line, Qt::Key_Space);
+        QCOMPARE(line->text(), utf8("สวัสดีครับ"));
+        QVERIFY(!line->hasSelectedText());
+        QCOMPARE(line->cursorPosition(), line->text().size());
+        QVERIFY(!candidateButton(1)->isVisible());
+        ctrl(Qt::Key_Z);
+        QCOMPARE(line->text(), utf8("สวัสดี"));
+        ctrl(Qt::Key_Z);
+        QCOMPARE(line->text(), QString());
+        ctrl(Qt::Key_Y);
+        QCOMPARE(line->text(), utf8("สวัสดี"));
+    }
+
+    void keysWhileComposing_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("taken");   // 0 none, else the candidate's number
+        QTest::addColumn<QString>("after");
+        QTest::newRow("Enter takes the first") << QList<int>{Qt::Key_Return} << 1 << QString();
+        QTest::newRow("a digit takes its candidate") << QList<int>{Qt::Key_2} << 2 << QString();
+        QTest::newRow("Down, then Space") << QList<int>{Qt::Key_Down, Qt::Key_Space} << 2 << QString();
+        QTest::newRow("Tab, then Space") << QList<int>{Qt::Key_Tab, Qt::Key_Space} << 2 << QString();
+        QTest::newRow("Down, Up, then Space") << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Space} << 1 << QString();
+        QTest::newRow("Shift+Tab goes round to the last") << QList<int>{Qt::Key_Backtab, Qt::Key_Return} << -1 << QString();
+        QTest::newRow("a full stop takes the choice and is typed") << QList<int>{Qt::Key_Period} << 1 << QStringLiteral(".");
+        QTest::newRow("Esc drops the word") << QList<int>{Qt::Key_Escape} << 0 << QString();
+        QTest::newRow("Right takes the word and moves on") << QList<int>{Qt::Key_Right} << 1 << QString();
+    }
+
+    void keysWhileComposing()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, taken);
+        QFETCH(QString, after);
+        chooseBySound();
+        QTest::keyClicks(line, QStringLiteral("kin"));
+        const SoundComposition offered = session().composition();
+        QVERIFY(offered.candidates.size() >= 2);
+        for (const int key : keys) {
+            const QString text = key == Qt::Key_Return ? QStringLiteral("\r")
+                                 : key == Qt::Key_Space ? QStringLiteral(" ")
+                                 : key == Qt::Key_Tab || key == Qt::Key_Backtab ? QStringLiteral("\t")
+                                 : key == Qt::Key_Escape ? QStringLiteral("\x1B")
+                                 : key == Qt::Key_2      ? QStringLiteral("2")
+                                 : key == Qt::Key_Period ? QStringLiteral(".")
+                                                         : QString();
+            QTest::sendKeyEvent(QTest::Click, line, Qt::Key(key), text,
+                                key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        const int index = taken < 0 ? int(offered.candidates.size()) - 1 : taken - 1;
+        const QString written = taken == 0 ? QString() : toQString(offered.candidates[std::size_t(index)].thai);
+        QCOMPARE(line->text(), written + after);
+        QVERIFY(!line->hasSelectedText());
+        QVERIFY(!session().composing());
+    }
+
+    // Copy and Cut while composing give the candidate shown, in both forms.
+    void theClipboardGetsTheCandidateShown()
+    {
+        chooseBySound();
+        QTest::keyClicks(line, QStringLiteral("sawatdi"));
+        ctrl(Qt::Key_C);
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QCOMPARE(data->text(), utf8("สวัสดี"));
+        QCOMPARE(data->data(Tis620Format), QByteArray::fromStdString(fromQString(utf8("สวัสดี"))));
+        ctrl(Qt::Key_X);
+        QCOMPARE(line->text(), QString());
+        QVERIFY(!session().composing());
+        QCOMPARE(QGuiApplication::clipboard()->text(), utf8("สวัสดี"));
+        ctrl(Qt::Key_Z);   // the cut undone: the line before the word
+        QCOMPARE(line->text(), QString());
+    }
+
+    // A press on a candidate takes it once, from the mouse as from
+    // assistive technology, and the line keeps the focus.
+    void aPressedCandidateIsTakenOnce_data()
+    {
+        QTest::addColumn<bool>("accessible");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("accessibility") << true;
+    }
+
+    void aPressedCandidateIsTakenOnce()
+    {
+        QFETCH(bool, accessible);
+        chooseBySound();
+        QTest::keyClicks(line, QStringLiteral("sawatdi"));
+        QToolButton *second = candidateButton(2);
+        QVERIFY(second->isVisible());
+        const QString candidate = shownCandidate(2);
+        QCOMPARE(second->text(), QStringLiteral("2 ") + candidate);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(second);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("2 ") + candidate);
+        if (accessible) {
+            QAccessibleActionInterface *actions = face->actionInterface();
+            QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            actions->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            QTest::mouseClick(second, Qt::LeftButton);
+        }
+        QCOMPARE(line->text(), candidate);
+        QCOMPARE(QApplication::focusWidget(), line);
+        QTest::keyClick(line, Qt::Key_Space);
+        QCOMPARE(line->text(), candidate + QLatin1Char(' '));
+    }
+
+    // Without the dictionary the bar says so in one line, and names still
+    // come out spelt syllable by syllable.
+    void aMissingDictionaryLeavesSyllableSpellings()
+    {
+        controller().setDictionaryPath("/nonexistent/th_TH.dic");
+        chooseBySound(false);
+        QTRY_COMPARE_WITH_TIMEOUT(controller().dictionary(), LineController::Dictionary::Missing, 10000);
+        QVERIFY(romanised().contains(QStringLiteral("hunspell-th")));
+        QTest::keyClicks(line, QStringLiteral("somchai"));
+        QVERIFY(romanised().startsWith(QStringLiteral("somchai")));
+        QVERIFY(!shownCandidate(1).isEmpty());
+        QTest::keyClick(line, Qt::Key_Space);
+        QVERIFY(!line->text().isEmpty());
+        for (const QChar c : line->text())
+            QVERIFY(c.unicode() >= 0x0E01 && c.unicode() <= 0x0E5B);
+    }
+};
+
+QTEST_MAIN(BySoundTest)
+#include "BySoundTest.moc"
