@@ -111,8 +111,12 @@ KeyMapKeyboard::KeyMapKeyboard(QWidget *parent, std::function<void(Byte)> type) 
 
 QWidget *KeyMapKeyboard::widget() const { return keys_; }
 
-void KeyMapKeyboard::showMethod(LegendMethod method)
+void KeyMapKeyboard::showMethod(LegendMethod method, bool thaiGreyed)
 {
+    if (thaiGreyed != thaiGreyed_) {
+        thaiGreyed_ = thaiGreyed;
+        keys_->update();
+    }
     if (method == method_)
         return;
     method_ = method;
@@ -250,9 +254,9 @@ void KeyMapKeyboard::decorate(QPainter &painter, int index) const
                    Qt::AlignRight | Qt::AlignBottom);
         return;
     }
-    painter.setPen(shiftColour);
+    painter.setPen(thaiGreyed_ ? back : shiftColour);
     drawFitted(painter, upperRight, smallThaiFont_, drawnText(shifted), Qt::AlignRight | Qt::AlignTop);
-    painter.setPen(baseColour);
+    painter.setPen(thaiGreyed_ ? back : baseColour);
     drawFitted(painter, lowerRight, thaiFont_, drawnText(base), Qt::AlignRight | Qt::AlignBottom);
 }
 

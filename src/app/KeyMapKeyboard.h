@@ -30,8 +30,10 @@ public:
 
     QWidget *widget() const;
 
-    // The legends follow the method chosen.
-    void showMethod(LegendMethod method);
+    // The legends follow the method chosen. Greyed, the Thai characters
+    // stand back behind the Latin ones, as while typing by sound, where the
+    // keys type their Latin letters and the map is only for reference.
+    void showMethod(LegendMethod method, bool thaiGreyed = false);
     // The Thai characters are drawn in the line's face.
     void setThaiFont(const QFont &font);
     // A key press or release that the line saw: its key lights up while it
@@ -47,6 +49,7 @@ private:
 
     KeyboardCells *keys_;
     LegendMethod method_ = LegendMethod::KeyMap;
+    bool thaiGreyed_ = false;
     QFont thaiFont_, smallThaiFont_, latinFont_;
     bool shiftHeld_ = false;
     QHash<quint64, int> held_;   // the key lit by each key held, by its scan code or key

@@ -276,10 +276,12 @@ void MainWindow::toggleKeyMapKeyboard()
 
 void MainWindow::showKeyMapMethod()
 {
-    if (keyMap_)
-        keyMap_->showMethod(controller_->session().phoneticChosen() && controller_->session().thaiInputOn()
-                                ? LegendMethod::Phonetic
-                                : LegendMethod::KeyMap);
+    if (!keyMap_)
+        return;
+    const InputSession &session = controller_->session();
+    keyMap_->showMethod(session.phoneticChosen() && session.thaiInputOn() ? LegendMethod::Phonetic
+                                                                          : LegendMethod::KeyMap,
+                        session.bySoundChosen() && session.thaiInputOn());
 }
 
 }   // namespace korvo
