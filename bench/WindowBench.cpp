@@ -20,6 +20,18 @@
 // make it grow (a phonetic preview included), so that it never exceeds the
 // length; 32767 is the line edit's maximum. Batches of the two sides
 // alternate, and the ratio is taken of the medians.
+//
+// bysound-search-vs-window-key: the candidate search of typing by sound, with
+// the system's Thai dictionary, asked for a composition of 20 letters just
+// after it was asked for its first 19, as the window asks it for each letter
+// typed, against the window's own time per key at 100 characters with the
+// key map, measured here too. The search's call for the first 19 letters
+// again, as after a Backspace, is shown beside it for information
+// (bysound-search-backspace-vs-window-key). Each call is timed alone with the
+// process's CPU clock, whose own cost is counted in: about a microsecond on a
+// virtual machine, a small share of a key in the window.
+#include "CandidateSearch.h"
+#include "Dictionary.h"
 #include "KeyStreams.h"
 #include "LineController.h"
 #include "MainWindow.h"
@@ -36,6 +48,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -187,10 +200,10 @@ std::string shown(double ns)
     return text;
 }
 
-void figure(const std::string &name, double korvo, double baseline)
+void figure(const std::string &name, double korvo, double baseline, const char *goal = "1.1")
 {
-    std::printf("%s: ratio=%.2f goal=1.1 korvo=%s baseline=%s\n", name.c_str(), korvo / baseline, shown(korvo).c_str(),
-                shown(baseline).c_str());
+    std::printf("%s: ratio=%.2f goal=%s korvo=%s baseline=%s\n", name.c_str(), korvo / baseline, goal,
+                shown(korvo).c_str(), shown(baseline).c_str());
     std::fflush(stdout);
 }
 
@@ -203,6 +216,85 @@ void enter(korvo::MainWindow &window, Mode mode)
 }
 
 constexpr int Repetitions = 15;
+
+// A composition of 20 letters typed by sound: a greeting and a thanks.
+constexpr std::string_view Composition = "sawatdikhrapkhopkhun";
+static_assert(Composition.size() == 20);
+
+// What the search's answers come to, kept so that no call is left out.
+volatile std::size_t candidatesSeen = 0;
+
+// Nanoseconds of the search's calls over a batch of episodes, each typing the
+// composition letter by letter: the call for the last letter, and the call
+// after it without that letter.
+struct SearchTimes {
+    double letter = 0;
+    double backspace = 0;
+};
+
+SearchTimes searchBatch(korvo::bysound::CandidateSearch &search, int episodes)
+{
+    const std::string_view allButLast = Composition.substr(0, Composition.size() - 1);
+    qint64 letter = 0;
+    qint64 backspace = 0;
+    std::size_t seen = 0;
+    for (int e = 0; e < episodes; ++e) {
+        for (std::size_t n = 1; n < Composition.size(); ++n)
+            seen += search.candidates(Composition.substr(0, n)).size();
+        const qint64 began = cpuNanoseconds();
+        seen += search.candidates(Composition).size();
+        const qint64 typed = cpuNanoseconds();
+        seen += search.candidates(allButLast).size();
+        const qint64 erased = cpuNanoseconds();
+        letter += typed - began;
+        backspace += erased - typed;
+    }
+    candidatesSeen = candidatesSeen + seen;
+    return {double(letter) / episodes, double(backspace) / episodes};
+}
+
+// Episodes per batch so that a batch lasts about 40 ms.
+int searchEpisodesFor(korvo::bysound::CandidateSearch &search)
+{
+    const qint64 began = cpuNanoseconds();
+    searchBatch(search, 1);
+    const double once = double(cpuNanoseconds() - began);
+    return std::clamp(int(40e6 / std::max(once, 1.0)), 1, 5000);
+}
+
+void searchAgainstWindow(korvo::MainWindow &window, QLineEdit *buffer)
+{
+    const char *path = korvo::bysound::SystemDictionaryPath;
+    const auto dictionary = korvo::bysound::Dictionary::read(path);
+    if (!dictionary) {
+        for (const char *name : {"bysound-search-vs-window-key", "bysound-search-backspace-vs-window-key"})
+            std::printf("%s: skipped, no Thai dictionary at %s (hunspell-th)\n", name, path);
+        std::fflush(stdout);
+        return;
+    }
+    korvo::bysound::CandidateSearch search(dictionary);
+    search.candidates("a");   // whatever the search builds before its first answer
+
+    enter(window, Mode::KeyMap);
+    const Episode keyMap = episodeOf(Mode::KeyMap);
+    const QString start = lineOf(100 - keyMap.peakGrowth);
+    runEpisode(buffer, start, keyMap.korvo);
+    const int windowEpisodes = episodesFor(buffer, start, keyMap.korvo);
+    const int searchEpisodes = searchEpisodesFor(search);
+    std::vector<double> letters, backspaces, windowKeys;
+    for (int repeat = 0; repeat < Repetitions; ++repeat) {   // alternating, each first in turn
+        if (repeat % 2 == 0)
+            windowKeys.push_back(batch(buffer, start, keyMap.korvo, windowEpisodes));
+        const SearchTimes times = searchBatch(search, searchEpisodes);
+        letters.push_back(times.letter);
+        backspaces.push_back(times.backspace);
+        if (repeat % 2 != 0)
+            windowKeys.push_back(batch(buffer, start, keyMap.korvo, windowEpisodes));
+    }
+    const double windowKey = median(windowKeys);
+    figure("bysound-search-vs-window-key", median(letters), windowKey, "0.5");
+    figure("bysound-search-backspace-vs-window-key", median(backspaces), windowKey, "info");
+}
 
 }   // namespace
 
@@ -288,5 +380,8 @@ int main(int argc, char *argv[])
         }
         figure("phonetic-vs-keymap@10000", median(phoneticTimes), median(keyMapTimes));
     }
+
+    if (wanted("bysound-search-vs-window-key"))
+        searchAgainstWindow(window, buffer);
     return 0;
 }
