@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the engine's fuzzer with clang and runs it.
-#   tests/fuzz/run.sh BUILD_DIR [short|long] [CLANGXX]
+# Builds one of the fuzzers with clang and runs it.
+#   tests/fuzz/run.sh BUILD_DIR [short|long] [CLANGXX] [engine|bysound]
+# engine (EngineFuzzer.cpp): the engine against its model; bysound
+# (BySoundFuzzer.cpp): typing by sound against the rules that always hold.
 # Every committed regression input runs first. Then
-# short: a million executions, and never more than two minutes (ctest);
-# long: an hour, adding what it finds to BUILD_DIR/fuzz-corpus.
+# short: a million executions, and never more than two minutes (one for
+# bysound) (ctest);
+# long: an hour, adding what it finds to the fuzzer's corpus in BUILD_DIR.
 # On a difference between the engine and the fuzzer's model the fuzzer prints
 # both states and the failing input is left as BUILD_DIR/crash-*.
 set -euo pipefail
@@ -12,29 +15,46 @@ root=$(cd "$here/../.." && pwd)
 build=$(cd "$1" && pwd)
 length=${2:-short}
 clangxx=${3:-$(command -v clang++ || command -v clang++-14 || true)}
+target=${4:-engine}
+case "$target" in
+  engine) fuzz_source="$here/EngineFuzzer.cpp" corpus="$build/fuzz-corpus" seconds=120 ;;
+  bysound) fuzz_source="$here/BySoundFuzzer.cpp" corpus="$build/fuzz-corpus-bysound" seconds=60 ;;
+  *) echo "usage: run.sh BUILD_DIR [short|long] [CLANGXX] [engine|bysound]" >&2; exit 2 ;;
+esac
 if [ -z "$clangxx" ] || [ ! -x "$clangxx" ]; then
   echo "skipped: no clang++ with libFuzzer"
   exit 77
 fi
 
-fuzzer="$build/engine_fuzzer"
+fuzzer="$build/${target}_fuzzer"
+# The engine with the search of typing by sound that its session routes to
+# (the library's sources, not its command-line program).
+sources=("$root"/src/engine/*.cpp)
+for source in "$root"/src/bysound/*.cpp; do
+  [ "$(basename "$source")" = CandidatesMain.cpp ] || sources+=("$source")
+done
 "$clangxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$root/src/engine" -I"$root/tests/common" "$root"/src/engine/*.cpp "$here/EngineFuzzer.cpp" -o "$fuzzer"
+  -I"$root/src/engine" -I"$root/src/bysound" -I"$root/tests/common" "${sources[@]}" "$fuzz_source" \
+  -o "$fuzzer"
 
-corpus="$build/fuzz-corpus"
 mkdir -p "$corpus"
-cp -n "$here"/corpus/* "$corpus"/ 2>/dev/null || true
+if [ "$target" = engine ]; then
+  cp -n "$here"/corpus/* "$corpus"/ 2>/dev/null || true
+fi
 
 # libFuzzer's own exit code for a failure is 77, which ctest would count as
 # skipped: a failure exits with 1.
 fail=-error_exitcode=1
 shopt -s nullglob
-regressions=("$here"/regressions/*)
+regressions=()
+if [ "$target" = engine ]; then
+  regressions=("$here"/regressions/*)
+fi
 if [ ${#regressions[@]} -gt 0 ]; then
   "$fuzzer" "$fail" "${regressions[@]}"
 fi
 case "$length" in
-  short) "$fuzzer" "$fail" -artifact_prefix="$build/" -runs=1000000 -max_total_time=120 -max_len=512 -print_final_stats=1 "$corpus" ;;
+  short) "$fuzzer" "$fail" -artifact_prefix="$build/" -runs=1000000 -max_total_time="$seconds" -max_len=512 -print_final_stats=1 "$corpus" ;;
   long) "$fuzzer" "$fail" -artifact_prefix="$build/" -max_total_time=3600 -max_len=2048 -print_final_stats=1 "$corpus" ;;
-  *) echo "usage: run.sh BUILD_DIR [short|long]" >&2; exit 2 ;;
+  *) echo "usage: run.sh BUILD_DIR [short|long] [CLANGXX] [engine|bysound]" >&2; exit 2 ;;
 esac

@@ -1,0 +1,170 @@
+// Drives typing by sound with any sequence of keys, caret moves, selections,
+// undos and redos, mode commands, choices moved and candidates taken, on the
+// in-memory line with an undo history recorded as the program records it,
+// and with the system's Thai dictionary where it is installed. There is no
+// second implementation to compare with; after every operation the run
+// checks what must always hold: the line within its limit, the word
+// composed standing selected where the session says, its candidate shown
+// the one chosen, what a copy takes the line as it shows, and nothing of a
+// composition left once an undo has run.
+//
+// Input: the first byte sets the line's length limit (0 none, else 4 to
+// 63); then operations, each a byte (its value modulo 8 picks the kind)
+// followed by one argument, a missing one reading as 0.
+#include "Dictionary.h"
+#include "InputSession.h"
+#include "MemoryEditLine.h"
+#include "Typist.h"
+#include "UndoHistory.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace korvo;
+
+[[noreturn]] void fail(const char *why, std::size_t at)
+{
+    std::fprintf(stderr, "typing by sound broke a rule at input byte %zu: %s\n", at, why);
+    std::abort();
+}
+
+struct Run {
+    MemoryEditLine line;
+    InputSession session;
+    UndoHistory history;
+
+    template <typename Change> void edit(Change &&change)
+    {
+        const LineState before = stateOf(line);
+        change();
+        history.edited(before, stateOf(line), session.showsPreview());
+    }
+
+    // What ends a preview but its own keys, as the line's controller does it.
+    void endPreview()
+    {
+        if (session.showsPreview())
+            edit([this] { session.endPreview(line); });
+    }
+
+    void check(int limit, std::size_t at) const
+    {
+        const std::string &text = line.text();
+        if (limit >= 0 && text.size() > std::size_t(limit))
+            fail("the line is longer than its limit", at);
+        if (session.showsPreview() != (session.composing() || (session.phoneticChosen() && session.pendingLetter())))
+            fail("a preview shows without a word or a letter pending", at);
+        if (session.committedText(line, 0, int(text.size())).size() > text.size())
+            fail("a copy takes more than the line", at);
+        if (!session.composing())
+            return;
+        const SoundComposition &c = session.composition();
+        if (c.at < 0 || std::size_t(c.at) + c.shown.size() > text.size()
+            || text.compare(std::size_t(c.at), c.shown.size(), c.shown) != 0)
+            fail("the word shown is not where the session says", at);
+        if (line.selStart() != c.at || line.selLength() != int(c.shown.size()))
+            fail("the word shown is not selected", at);
+        if (c.candidates.size() > bysound::MostCandidates || c.romanised.size() > bysound::MostLetters)
+            fail("too many candidates or letters", at);
+        if (!c.candidates.empty() && (c.chosen >= c.candidates.size() || c.candidates[c.chosen].thai != c.shown))
+            fail("the word shown is not the candidate chosen", at);
+        if (c.candidates.empty() && !c.shown.empty())
+            fail("a word shows with no candidate", at);
+        if (session.committedText(line, 0, int(text.size())) != text)
+            fail("a copy of a word composed is not the line as it shows", at);
+    }
+};
+
+// The keys worth typing: letters of both cases, the breaks, the keys with a
+// part while composing, digits, and now and then a Thai character.
+Byte keyOf(Byte argument)
+{
+    static constexpr char Keys[] = "abcdefghijklmnopqrstuvwxyzAKNST-' \r\t\x1B\b123456789.,";
+    constexpr std::size_t Count = sizeof Keys - 1;
+    if (argument < 0xC0)
+        return Byte(Keys[argument % Count]);
+    return Byte(0xA1 + (argument - 0xC0) % 0x5B);
+}
+
+}   // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static const std::shared_ptr<const bysound::Dictionary> words
+        = bysound::Dictionary::read(bysound::SystemDictionaryPath);
+    if (size == 0)
+        return 0;
+    const int limit = data[0] == 0 ? MemoryEditLine::Unlimited : 4 + data[0] % 60;
+    Run run{MemoryEditLine({}, -1, 0, limit), test::sessionIn(test::Mode::BySound), UndoHistory(50)};
+    run.session.setDictionary(run.line, words);
+    for (std::size_t i = 1; i < size; i += 2) {
+        const Byte op = data[i];
+        const Byte argument = i + 1 < size ? data[i + 1] : 0;
+        const int length = int(run.line.text().size());
+        switch (op % 8) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            run.edit([&] { test::editLineHandles(run.line, run.session.type(run.line, keyOf(argument))); });
+            break;
+        case 4:
+            run.endPreview();
+            run.line.setSelStart(argument % (length + 1));
+            break;
+        case 5:
+            run.endPreview();
+            run.line.setSelStart(argument % (length + 1));
+            run.line.setSelLength((argument / 7) % (length + 1));
+            break;
+        case 6:
+            if (argument % 2 == 0 ? run.history.undo(run.line) : run.history.redo(run.line))
+                run.session.forgetLetter();
+            if (run.session.showsPreview())
+                fail("a preview is left after an undo or a redo", i);
+            break;
+        case 7:
+            switch (argument % 8) {
+            case 0:
+                run.endPreview();
+                run.session.toggleThaiInput();
+                break;
+            case 1:
+                run.endPreview();
+                run.session.chooseBySound();
+                break;
+            case 2:
+                run.endPreview();
+                run.session.chooseKeyMap();
+                break;
+            case 3:
+                run.edit([&] { run.session.stepChoice(run.line, argument & 0x80 ? -1 : 1); });
+                break;
+            case 4:
+                run.edit([&] { run.session.takeCandidate(run.line, (argument / 8) % 10); });
+                break;
+            case 5:
+                run.edit([&] { run.session.setDictionary(run.line, argument & 0x80 ? nullptr : words); });
+                break;
+            case 6:
+                run.endPreview();
+                break;
+            default:
+                run.endPreview();
+                run.session.choosePhonetic();
+                break;
+            }
+            break;
+        default:
+            break;
+        }
+        run.check(limit, i);
+    }
+    return 0;
+}
