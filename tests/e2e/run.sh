@@ -55,7 +55,20 @@ start_peer() {   # mode, ready line
   grep -q "$2" "$tmp/peer.log" || fail "x_peer $1 did not start"
 }
 
-start_display() { start_xvfb "$tmp" || fail "Xvfb did not start"; }
+# KORVO_E2E_DISPLAY names the display number to take, on a machine whose
+# displays are shared out; otherwise the server takes a free one.
+start_display() {
+  if [ -n "${KORVO_E2E_DISPLAY:-}" ]; then
+    Xvfb ":$KORVO_E2E_DISPLAY" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    end_at_exit "$xvfb_pid"
+    display_up() { [ -s "$tmp/display" ] || { ended "$xvfb_pid" && fail "Xvfb ended: $(cat "$tmp/xvfb.log")"; }; }
+    within 5000 "Xvfb up" display_up
+    export DISPLAY=":$KORVO_E2E_DISPLAY"
+  else
+    start_xvfb "$tmp" || fail "Xvfb did not start"
+  fi
+}
 
 # A fresh home and fresh XDG folders, so that what the program writes shows.
 mkdir -p "$tmp/home" "$tmp/config" "$tmp/data" "$tmp/cache" "$tmp/state" "$tmp/run"
@@ -93,6 +106,15 @@ typed() { xdotool type --delay 40 "$1"; }
 clipboard_hex() { timeout 5 xclip -o -selection clipboard -t "$1" | od -An -tx1 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 
 copy_all() { keys ctrl+a ctrl+c; sleep 0.2; }
+
+caption_is() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
+
+# The candidate shown selected in the line while a word is composed by sound,
+# copied as it stands: the copy takes nothing out of the composition.
+composed_is() {   # Unicode text
+  keys ctrl+c
+  [ "$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null)" = "$1" ]
+}
 
 expect_line() {   # expected Unicode text, expected TIS-620 bytes as hex
   copy_all
@@ -148,6 +170,22 @@ case "$case_name" in
     typed 'mm '    # sara am, composed with ko kai
     typed 'tq'     # a preview cancelled
     expect_line 'ขกำ' 'a2 a1 d3'
+    ;;
+  bysound)
+    # Typing by sound, chosen by the Options menu's accelerator. Its
+    # dictionary is read in the background: until it is there, words are
+    # spelt by syllables only. The candidate the line shows, copied while the
+    # word is still composed, is read again until it is the dictionary's.
+    keys alt+o b F2
+    within 1000 "caption names typing by sound" caption_is 'Korvo – Thai by sound'
+    typed 'sawatdi'
+    within 5000 "the dictionary's word shown" composed_is 'สวัสดี'
+    keys space
+    expect_line 'สวัสดี' 'ca c7 d1 ca b4 d5'
+    keys End
+    typed 'khrap'
+    keys space
+    expect_line 'สวัสดีครับ' 'ca c7 d1 ca b4 d5 a4 c3 d1 ba'
     ;;
   off)
     # Latin keys type themselves; Thai from the palette, pressed with the real
