@@ -59,6 +59,9 @@ start_peer() {   # mode, ready line
 # displays are shared out; otherwise the server takes a free one.
 start_display() {
   if [ -n "${KORVO_E2E_DISPLAY:-}" ]; then
+    # A server that had the number may still be on its way out.
+    display_free() { [ ! -e "/tmp/.X$KORVO_E2E_DISPLAY-lock" ]; }
+    within 2000 "display :$KORVO_E2E_DISPLAY free" display_free
     Xvfb ":$KORVO_E2E_DISPLAY" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
     xvfb_pid=$!
     end_at_exit "$xvfb_pid"
@@ -81,12 +84,26 @@ korvo_env=(HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/da
 bus=()
 [ "$case_name" = nothing-written ] && bus=(dbus-run-session --)
 
+# The dictionary that typing by sound reads, hidden from Korvo alone: an
+# empty folder mounted over its own in a mount namespace of Korvo's, so that
+# nothing on the system changes. Without the rights to make one the case is
+# skipped.
+hide=()
+dictionary_folder=/usr/share/hunspell
+if [ "$case_name" = atspi-no-dictionary ] && [ -d "$dictionary_folder" ]; then
+  hide=(unshare --mount)
+  [ "$(id -u)" -eq 0 ] || hide=(unshare --map-root-user --mount)
+  # shellcheck disable=SC2016 # expanded by the inner shell
+  hide+=(-- sh -c 'mount -t tmpfs -o size=1m korvo-e2e "$1" && shift && exec "$@"' sh "$dictionary_folder")
+  "${hide[@]}" true 2>/dev/null || { echo "skipped: no mount namespace to hide the dictionary in"; exit 77; }
+fi
+
 start_korvo() {
   if [ "$case_name" = nohup ]; then
     # SIGHUP set aside, as nohup sets it aside; a program inherits that.
     (trap '' HUP && exec env "${korvo_env[@]}" "$@" "${bus[@]}" "$korvo") >"$tmp/korvo.log" 2>&1 &
   else
-    env "${korvo_env[@]}" "$@" "${bus[@]}" "$korvo" >"$tmp/korvo.log" 2>&1 &
+    env "${korvo_env[@]}" "$@" "${bus[@]}" "${hide[@]}" "$korvo" >"$tmp/korvo.log" 2>&1 &
   fi
   korvo_pid=$!
   end_at_exit "$korvo_pid"
@@ -136,7 +153,7 @@ if [ "$case_name" = nodisplay ]; then
 fi
 
 start_display
-if [ "$case_name" = atspi ]; then
+if [[ $case_name == atspi* ]]; then
   # A session bus of the test's own, and on it the accessibility bus with its
   # registry, up before Korvo starts so that Korvo finds it.
   dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$tmp/bus" 5>"$tmp/bus.pid"
@@ -260,8 +277,30 @@ case "$case_name" in
     expect_line 'ก?' 'a1 3f'
     ;;
   atspi)
-    timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" || fail "over AT-SPI"
+    timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" palette || fail "over AT-SPI"
     expect_line 'กิ่' 'a1 d4 e8'
+    ;;
+  atspi-candidate)
+    # A press on the candidate bar's first candidate over AT-SPI takes it:
+    # the line holds it once, and no word is composed any more.
+    keys alt+o b F2
+    typed 'sawatdi'
+    timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" candidate || fail "over AT-SPI"
+    expect_line 'สวัสดี' 'ca c7 d1 ca b4 d5'
+    ;;
+  atspi-no-dictionary)
+    # No dictionary to read: the candidate bar says so, and Space still
+    # takes a spelling made syllable by syllable, all of it Thai.
+    keys alt+o b F2
+    typed 'sawatdi'
+    timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" no-dictionary || fail "over AT-SPI"
+    keys space
+    copy_all
+    tis=$(clipboard_hex 'text/plain;charset=TIS-620')
+    [ -n "$tis" ] || fail "nothing taken"
+    for byte in $tis; do
+      [ $((16#$byte)) -ge $((16#a1)) ] || fail "not all Thai: $tis"
+    done
     ;;
   outlive | close)
     # Copied, then Ctrl+F or the window closed: the window goes at once, the
