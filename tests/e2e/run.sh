@@ -56,17 +56,21 @@ start_peer() {   # mode, ready line
 }
 
 # KORVO_E2E_DISPLAY names the display number to take, on a machine whose
-# displays are shared out; otherwise the server takes a free one.
+# displays are shared out; otherwise the server takes a free one. The server
+# that last had the number may still be on its way out: a server that ends
+# at once is started again, until the bound.
 start_display() {
   if [ -n "${KORVO_E2E_DISPLAY:-}" ]; then
-    # A server that had the number may still be on its way out.
-    display_free() { [ ! -e "/tmp/.X$KORVO_E2E_DISPLAY-lock" ]; }
-    within 2000 "display :$KORVO_E2E_DISPLAY free" display_free
-    Xvfb ":$KORVO_E2E_DISPLAY" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    end_at_exit "$xvfb_pid"
-    display_up() { [ -s "$tmp/display" ] || { ended "$xvfb_pid" && fail "Xvfb ended: $(cat "$tmp/xvfb.log")"; }; }
-    within 5000 "Xvfb up" display_up
+    display_up() {
+      [ -s "$tmp/display" ] && return 0
+      if [ -z "$xvfb_pid" ] || ended "$xvfb_pid"; then
+        Xvfb ":$KORVO_E2E_DISPLAY" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        end_at_exit "$xvfb_pid"
+      fi
+      return 1
+    }
+    within 3000 "Xvfb up on :$KORVO_E2E_DISPLAY" display_up
     export DISPLAY=":$KORVO_E2E_DISPLAY"
   else
     start_xvfb "$tmp" || fail "Xvfb did not start"
