@@ -1,8 +1,14 @@
 #!/usr/bin/python3
-# Types with the palette over AT-SPI, as a screen reader or switch access
-# would: finds the buttons by their accessible names, runs their Press
-# action, and reads the edit line back by its name.
+# Uses the window over AT-SPI, as a screen reader or switch access would:
+# finds the buttons by their accessible names, runs their Press action, and
+# reads the edit line back by its name. Usage: atspi.py [MODE]
+#   palette        three presses on the palette type ko kai, sara i, mai ek
+#   candidate      with "sawatdi" composed by sound, a press on the first
+#                  candidate of the candidate bar takes it, once
+#   no-dictionary  with "sawatdi" composed by sound and no dictionary to
+#                  read, the candidate bar says so and still offers spellings
 import sys
+import time
 
 import pyatspi
 
@@ -20,27 +26,105 @@ def fail(why):
     sys.exit(1)
 
 
-desktop = pyatspi.Registry.getDesktop(0)
-apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
-korvo = next((a for a in apps if a is not None and a.name == "Korvo"), None)
-if korvo is None:
-    fail("Korvo is not on the accessibility bus")
-nodes = list(walk(korvo))
-buttons = {n.name: n for n in nodes if n.getRoleName() == "push button" and n.name}
+def korvo_nodes():
+    desktop = pyatspi.Registry.getDesktop(0)
+    apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
+    korvo = next((a for a in apps if a is not None and a.name == "Korvo"), None)
+    if korvo is None:
+        fail("Korvo is not on the accessibility bus")
+    return list(walk(korvo))
 
-for name in ["ก ko kai", "่ mai ek", "ิ sara i"]:   # typed in the wrong order
-    if name not in buttons:
-        fail("no button named " + repr(name))
-    action = buttons[name].queryAction()
+
+def within(seconds, what, condition):
+    """Polls the condition until it gives something, for at most the bound."""
+    start = time.monotonic()
+    while True:
+        got = condition()
+        if got:
+            print("atspi: %s: %d ms" % (what, (time.monotonic() - start) * 1000))
+            return got
+        if time.monotonic() - start > seconds:
+            fail(what + ": not within %g s" % seconds)
+        time.sleep(0.05)
+
+
+def press(node):
+    action = node.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     if "Press" not in names:
-        fail(repr(name) + " has no Press action: " + repr(names))
+        fail(repr(node.name) + " (" + node.getRoleName() + ") has no Press action: " + repr(names))
     action.doAction(names.index("Press"))
 
-line = next((n for n in nodes if n.name == "Thai text"), None)
-if line is None:
-    fail("no edit line named 'Thai text'")
-text = line.queryText().getText(0, -1)
-if text != "กิ่":
-    fail("the line reads " + repr(text))
-print("atspi: three presses typed " + text)
+
+def line_text(nodes):
+    line = next((n for n in nodes if n.name == "Thai text"), None)
+    if line is None:
+        fail("no edit line named 'Thai text'")
+    return line.queryText().getText(0, -1)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def candidate_bar(nodes):
+    """The candidate bar as shown: the letters typed (its label) and the
+    candidates, named "1 <Thai>" on, in their order; None while not shown."""
+    for node in nodes:
+        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+        children = [c for c in children if c is not None and showing(c)]
+        if not children or not showing(node) or children[0].getRoleName() != "label":
+            continue
+        candidates = [c for c in children[1:] if c.name[:1] in "123456789" and c.name[1:2] == " "]
+        if candidates and candidates[0].name.startswith("1 "):
+            return children[0].name, candidates
+    return None
+
+
+def palette():
+    nodes = korvo_nodes()
+    buttons = {n.name: n for n in nodes if n.getRoleName() == "push button" and n.name}
+    for name in ["ก ko kai", "่ mai ek", "ิ sara i"]:   # typed in the wrong order
+        if name not in buttons:
+            fail("no button named " + repr(name))
+        press(buttons[name])
+    text = line_text(korvo_nodes())
+    if text != "กิ่":
+        fail("the line reads " + repr(text))
+    print("atspi: three presses typed " + text)
+
+
+def candidate():
+    # The letters alone in the bar: the dictionary is read, and the
+    # candidates are its words.
+    def read():
+        bar = candidate_bar(korvo_nodes())
+        return bar if bar and bar[0] == "sawatdi" else None
+
+    _, candidates = within(5, "the dictionary's candidates offered", read)
+    first = candidates[0]
+    word = first.name[2:]
+    if word != "สวัสดี":
+        fail("the first candidate is " + repr(first.name))
+    press(first)
+    within(1, "the composition ended", lambda: candidate_bar(korvo_nodes()) is None)
+    text = line_text(korvo_nodes())
+    if text != word:
+        fail("after a press on " + repr(first.name) + " the line reads " + repr(text))
+    print("atspi: a press on " + repr(first.name) + " typed " + text)
+
+
+def no_dictionary():
+    def said():
+        bar = candidate_bar(korvo_nodes())
+        return bar if bar and bar[0].startswith("sawatdi") and "No dictionary" in bar[0] else None
+
+    letters, candidates = within(5, "the bar says the dictionary is missing", said)
+    print("atspi: " + repr(letters) + ", first of " + str(len(candidates)) + ": " + repr(candidates[0].name))
+
+
+modes = {"palette": palette, "candidate": candidate, "no-dictionary": no_dictionary}
+mode = sys.argv[1] if len(sys.argv) > 1 else "palette"
+if mode not in modes:
+    fail("unknown mode " + repr(mode))
+modes[mode]()

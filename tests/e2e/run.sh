@@ -55,7 +55,27 @@ start_peer() {   # mode, ready line
   grep -q "$2" "$tmp/peer.log" || fail "x_peer $1 did not start"
 }
 
-start_display() { start_xvfb "$tmp" || fail "Xvfb did not start"; }
+# KORVO_E2E_DISPLAY names the display number to take, on a machine whose
+# displays are shared out; otherwise the server takes a free one. The server
+# that last had the number may still be on its way out: a server that ends
+# at once is started again, until the bound.
+start_display() {
+  if [ -n "${KORVO_E2E_DISPLAY:-}" ]; then
+    display_up() {
+      [ -s "$tmp/display" ] && return 0
+      if [ -z "$xvfb_pid" ] || ended "$xvfb_pid"; then
+        Xvfb ":$KORVO_E2E_DISPLAY" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        end_at_exit "$xvfb_pid"
+      fi
+      return 1
+    }
+    within 3000 "Xvfb up on :$KORVO_E2E_DISPLAY" display_up
+    export DISPLAY=":$KORVO_E2E_DISPLAY"
+  else
+    start_xvfb "$tmp" || fail "Xvfb did not start"
+  fi
+}
 
 # A fresh home and fresh XDG folders, so that what the program writes shows.
 mkdir -p "$tmp/home" "$tmp/config" "$tmp/data" "$tmp/cache" "$tmp/state" "$tmp/run"
@@ -68,12 +88,26 @@ korvo_env=(HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/da
 bus=()
 [ "$case_name" = nothing-written ] && bus=(dbus-run-session --)
 
+# The dictionary that typing by sound reads, hidden from Korvo alone: an
+# empty folder mounted over its own in a mount namespace of Korvo's, so that
+# nothing on the system changes. Without the rights to make one the case is
+# skipped.
+hide=()
+dictionary_folder=/usr/share/hunspell
+if [ "$case_name" = atspi-no-dictionary ] && [ -d "$dictionary_folder" ]; then
+  hide=(unshare --mount)
+  [ "$(id -u)" -eq 0 ] || hide=(unshare --map-root-user --mount)
+  # shellcheck disable=SC2016 # expanded by the inner shell
+  hide+=(-- sh -c 'mount -t tmpfs -o size=1m korvo-e2e "$1" && shift && exec "$@"' sh "$dictionary_folder")
+  "${hide[@]}" true 2>/dev/null || { echo "skipped: no mount namespace to hide the dictionary in"; exit 77; }
+fi
+
 start_korvo() {
   if [ "$case_name" = nohup ]; then
     # SIGHUP set aside, as nohup sets it aside; a program inherits that.
     (trap '' HUP && exec env "${korvo_env[@]}" "$@" "${bus[@]}" "$korvo") >"$tmp/korvo.log" 2>&1 &
   else
-    env "${korvo_env[@]}" "$@" "${bus[@]}" "$korvo" >"$tmp/korvo.log" 2>&1 &
+    env "${korvo_env[@]}" "$@" "${bus[@]}" "${hide[@]}" "$korvo" >"$tmp/korvo.log" 2>&1 &
   fi
   korvo_pid=$!
   end_at_exit "$korvo_pid"
@@ -93,6 +127,15 @@ typed() { xdotool type --delay 40 "$1"; }
 clipboard_hex() { timeout 5 xclip -o -selection clipboard -t "$1" | od -An -tx1 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 
 copy_all() { keys ctrl+a ctrl+c; sleep 0.2; }
+
+caption_is() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
+
+# The candidate shown selected in the line while a word is composed by sound,
+# copied as it stands: the copy takes nothing out of the composition.
+composed_is() {   # Unicode text
+  keys ctrl+c
+  [ "$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null)" = "$1" ]
+}
 
 expect_line() {   # expected Unicode text, expected TIS-620 bytes as hex
   copy_all
@@ -114,7 +157,7 @@ if [ "$case_name" = nodisplay ]; then
 fi
 
 start_display
-if [ "$case_name" = atspi ]; then
+if [[ $case_name == atspi* ]]; then
   # A session bus of the test's own, and on it the accessibility bus with its
   # registry, up before Korvo starts so that Korvo finds it.
   dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$tmp/bus" 5>"$tmp/bus.pid"
@@ -148,6 +191,22 @@ case "$case_name" in
     typed 'mm '    # sara am, composed with ko kai
     typed 'tq'     # a preview cancelled
     expect_line 'ขกำ' 'a2 a1 d3'
+    ;;
+  bysound)
+    # Typing by sound, chosen by the Options menu's accelerator. Its
+    # dictionary is read in the background: until it is there, words are
+    # spelt by syllables only. The candidate the line shows, copied while the
+    # word is still composed, is read again until it is the dictionary's.
+    keys alt+o b F2
+    within 1000 "caption names typing by sound" caption_is 'Korvo – Thai by sound'
+    typed 'sawatdi'
+    within 5000 "the dictionary's word shown" composed_is 'สวัสดี'
+    keys space
+    expect_line 'สวัสดี' 'ca c7 d1 ca b4 d5'
+    keys End
+    typed 'khrap'
+    keys space
+    expect_line 'สวัสดีครับ' 'ca c7 d1 ca b4 d5 a4 c3 d1 ba'
     ;;
   off)
     # Latin keys type themselves; Thai from the palette, pressed with the real
@@ -222,8 +281,30 @@ case "$case_name" in
     expect_line 'ก?' 'a1 3f'
     ;;
   atspi)
-    timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" || fail "over AT-SPI"
+    timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" palette || fail "over AT-SPI"
     expect_line 'กิ่' 'a1 d4 e8'
+    ;;
+  atspi-candidate)
+    # A press on the candidate bar's first candidate over AT-SPI takes it:
+    # the line holds it once, and no word is composed any more.
+    keys alt+o b F2
+    typed 'sawatdi'
+    timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" candidate || fail "over AT-SPI"
+    expect_line 'สวัสดี' 'ca c7 d1 ca b4 d5'
+    ;;
+  atspi-no-dictionary)
+    # No dictionary to read: the candidate bar says so, and Space still
+    # takes a spelling made syllable by syllable, all of it Thai.
+    keys alt+o b F2
+    typed 'sawatdi'
+    timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" no-dictionary || fail "over AT-SPI"
+    keys space
+    copy_all
+    tis=$(clipboard_hex 'text/plain;charset=TIS-620')
+    [ -n "$tis" ] || fail "nothing taken"
+    for byte in $tis; do
+      [ $((16#$byte)) -ge $((16#a1)) ] || fail "not all Thai: $tis"
+    done
     ;;
   outlive | close)
     # Copied, then Ctrl+F or the window closed: the window goes at once, the

@@ -208,6 +208,17 @@ expect_line() {   # expected Unicode text, expected TIS-620 bytes as hex
   expect_clipboard "$1" "$2" "the line"
 }
 
+# The candidate shown selected in the line while a word is composed by sound,
+# copied as it stands: the copy takes nothing out of the composition. Polled
+# by a bounded wait, so a copy not yet shown is only a no.
+composed_is() {   # Unicode text
+  timeout 5 wl-copy --clear || fail "wl-copy --clear"
+  ctrl -k c
+  local _
+  for _ in $(seq 25); do offers_tis620 && break; sleep 0.02; done
+  [ "$(clipboard_hex text/plain 2>/dev/null)" = "$(printf %s "$1" | hex)" ]
+}
+
 # Another program copies; wl-copy stays on to serve it, its output in a log.
 other_copies() {   # wl-copy's options
   wl-copy "$@" >>"$tmp/wl-copy.log" 2>&1 || fail "wl-copy $*"
@@ -257,6 +268,20 @@ case "$case_name" in
     keys 'mm '          # sara am, composed with ko kai
     keys tq             # a preview cancelled
     expect_line 'ขกำ' 'a2 a1 d3'
+    ;;
+  bysound)
+    # Typing by sound. Its dictionary is read in the background: until it is
+    # there, words are spelt by syllables only, so the candidate the line
+    # shows is read again until it is the dictionary's.
+    option b
+    keys -k F2
+    within 2000 "caption names typing by sound" caption_is 'Korvo – Thai by sound'
+    keys sawatdi
+    within 5000 "the dictionary's word shown" composed_is 'สวัสดี'
+    keys ' '
+    expect_line 'สวัสดี' 'ca c7 d1 ca b4 d5'
+    keys -k End 'khrap '
+    expect_line 'สวัสดีครับ' 'ca c7 d1 ca b4 d5 a4 c3 d1 ba'
     ;;
   preview)
     # The line shows the preview between hyphens; Copy gives its candidate.
