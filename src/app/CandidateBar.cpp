@@ -68,8 +68,7 @@ void CandidateBar::showComposition(const SoundComposition &composition, LineCont
         QToolButton *button = candidates_[i];
         const bool offered = i < composition.candidates.size();
         if (offered) {
-            button->setText(QString::number(i + 1) + QLatin1Char(' ')
-                            + toQString(composition.candidates[i].thai));
+            button->setText(QString::number(i + 1) + QLatin1Char(' ') + toQString(composition.candidates[i].thai));
             // The candidate shown in the line stands raised; the others lie flat.
             const bool chosen = i == composition.chosen;
             button->setAutoRaise(!chosen);

@@ -4,12 +4,12 @@
 #include "Tis620.h"
 
 #include <QCoreApplication>
-#include <QPromise>
-#include <QThreadPool>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPromise>
+#include <QThreadPool>
 
 namespace korvo {
 

@@ -174,7 +174,9 @@ void MainWindow::showMode()
 {
     captionBack_->stop();
     const InputSession &session = controller_->session();
-    (session.phoneticChosen() ? menu_->phonetic : session.bySoundChosen() ? menu_->bySound : menu_->keyMap)
+    (session.phoneticChosen()  ? menu_->phonetic
+     : session.bySoundChosen() ? menu_->bySound
+                               : menu_->keyMap)
         ->setChecked(true);
     if (!session.thaiInputOn()) {
         setWindowIcon(modeIcon(thaiOffIcon_, QStringLiteral(":/pictures/abcicon.xpm")));

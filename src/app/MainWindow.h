@@ -65,8 +65,8 @@ private:
     OnScreenKeyboards *keyboards_;
     MenuBar *menu_;
     FontDialog *fontDialog_;
-    AboutBox *aboutBox_ = nullptr;       // made when first shown
-    KeyMapKeyboard *keyMap_ = nullptr;   // made when first shown
+    AboutBox *aboutBox_ = nullptr;           // made when first shown
+    KeyMapKeyboard *keyMap_ = nullptr;       // made when first shown
     CandidateBar *candidateBar_ = nullptr;   // made when typing by sound is first on
     bool stripShown_ = true;                 // the letter panel, or the candidate bar in its place
     bool greeting_ = false;

@@ -114,9 +114,8 @@ void InputSession::searchComposition(EditLine &line)
     SoundComposition &c = composition_;
     c.candidates = search_.candidates(c.romanised);
     c.chosen = 0;
-    std::erase_if(c.candidates, [&](const bysound::Candidate &candidate) {
-        return !showInComposition(line, candidate.thai);
-    });
+    std::erase_if(c.candidates,
+                  [&](const bysound::Candidate &candidate) { return !showInComposition(line, candidate.thai); });
     if (c.candidates.empty())
         showInComposition(line, {});
     else

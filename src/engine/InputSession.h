@@ -128,8 +128,7 @@ private:
 // session costs no call of its own.
 inline bool InputSession::showsPreview() const
 {
-    return mode_.thaiInputOn
-           && (mode_.phonetic ? phonetic_.pendingLetter != 0 : composition_.active());
+    return mode_.thaiInputOn && (mode_.phonetic ? phonetic_.pendingLetter != 0 : composition_.active());
 }
 
 inline Byte InputSession::type(EditLine &line, Byte key)

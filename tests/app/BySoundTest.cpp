@@ -113,8 +113,10 @@ private slots:
         QTest::newRow("Down, then Space") << QList<int>{Qt::Key_Down, Qt::Key_Space} << 2 << QString();
         QTest::newRow("Tab, then Space") << QList<int>{Qt::Key_Tab, Qt::Key_Space} << 2 << QString();
         QTest::newRow("Down, Up, then Space") << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Space} << 1 << QString();
-        QTest::newRow("Shift+Tab goes round to the last") << QList<int>{Qt::Key_Backtab, Qt::Key_Return} << -1 << QString();
-        QTest::newRow("a full stop takes the choice and is typed") << QList<int>{Qt::Key_Period} << 1 << QStringLiteral(".");
+        QTest::newRow("Shift+Tab goes round to the last")
+            << QList<int>{Qt::Key_Backtab, Qt::Key_Return} << -1 << QString();
+        QTest::newRow("a full stop takes the choice and is typed")
+            << QList<int>{Qt::Key_Period} << 1 << QStringLiteral(".");
         QTest::newRow("Esc drops the word") << QList<int>{Qt::Key_Escape} << 0 << QString();
         QTest::newRow("Right takes the word and moves on") << QList<int>{Qt::Key_Right} << 1 << QString();
     }
@@ -129,13 +131,13 @@ private slots:
         const SoundComposition offered = session().composition();
         QVERIFY(offered.candidates.size() >= 2);
         for (const int key : keys) {
-            const QString text = key == Qt::Key_Return ? QStringLiteral("\r")
-                                 : key == Qt::Key_Space ? QStringLiteral(" ")
+            const QString text = key == Qt::Key_Return                          ? QStringLiteral("\r")
+                                 : key == Qt::Key_Space                         ? QStringLiteral(" ")
                                  : key == Qt::Key_Tab || key == Qt::Key_Backtab ? QStringLiteral("\t")
-                                 : key == Qt::Key_Escape ? QStringLiteral("\x1B")
-                                 : key == Qt::Key_2      ? QStringLiteral("2")
-                                 : key == Qt::Key_Period ? QStringLiteral(".")
-                                                         : QString();
+                                 : key == Qt::Key_Escape                        ? QStringLiteral("\x1B")
+                                 : key == Qt::Key_2                             ? QStringLiteral("2")
+                                 : key == Qt::Key_Period                        ? QStringLiteral(".")
+                                                                                : QString();
             QTest::sendKeyEvent(QTest::Click, line, Qt::Key(key), text,
                                 key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         }

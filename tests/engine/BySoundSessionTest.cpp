@@ -38,11 +38,15 @@ TEST(BySoundSession, ALetterStartsAWordWhoseFirstCandidateShowsSelectedInPlace)
 // What each key does while a word is composed, from "x" with "sawat" typed.
 TEST(BySoundSession, KeysWhileComposing)
 {
+    // The candidate now written, counted from 0, or one of these.
+    constexpr int None = -1;
+    constexpr int TenthRoundTheList = -2;
+    constexpr int NinthIfThereAreNine = -3;   // else the first, and 9 typed after it
     struct Case {
         const char *what;
         const char *keys;
-        int taken;              // the candidate now written, -1 for none
-        const char *typedAfter; // what is typed after it as itself
+        int taken;
+        const char *typedAfter;   // what is typed after it as itself
         Byte handedBack;
     };
     const std::vector<Case> cases = {
@@ -50,11 +54,11 @@ TEST(BySoundSession, KeysWhileComposing)
         {"Enter takes the first", "\r", 0, "", 0},
         {"a digit takes its candidate", "2", 1, "", 0},
         {"Tab moves the choice, Space takes it", "\t ", 1, "", 0},
-        {"Tab round the list and back", "\t\t\t\t\t\t\t\t\t ", -2, "", 0},
+        {"Tab round the list and back", "\t\t\t\t\t\t\t\t\t ", TenthRoundTheList, "", 0},
         {"another character takes the choice and is typed", ".", 0, ".", '.'},
-        {"a digit past the candidates is a character", "9", 0, "9", '9'},
-        {"Esc drops the word", "\x1B", -1, "", 0},
-        {"Backspace to the first letter and once more drops it", "\b\b\b\b\b", -1, "", 0},
+        {"9 takes the ninth, or with fewer is a character", "9", NinthIfThereAreNine, "", 0},
+        {"Esc drops the word", "\x1B", None, "", 0},
+        {"Backspace to the first letter and once more drops it", "\b\b\b\b\b", None, "", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -62,15 +66,21 @@ TEST(BySoundSession, KeysWhileComposing)
         t.type("sawat");
         const std::vector<bysound::Candidate> offered = composed(t).candidates;
         ASSERT_GE(offered.size(), 2U);
-        ASSERT_LT(offered.size(), 9U);
         const Byte handedBack = t.type(c.keys);
-        const int taken = c.taken == -2 ? int(9 % offered.size()) : c.taken;
-        const std::string written = taken < 0 ? "" : offered[std::size_t(taken)].thai;
-        EXPECT_EQ(hex(t.line.text()), hex("x" + written + c.typedAfter));
+        const bool nineOffered = offered.size() == bysound::MostCandidates;
+        const bool nineTyped = c.taken == NinthIfThereAreNine && !nineOffered;
+        int taken = c.taken;
+        if (taken == TenthRoundTheList)
+            taken = int(9 % offered.size());
+        else if (taken == NinthIfThereAreNine)
+            taken = nineOffered ? 8 : 0;
+        const std::string typedAfter = nineTyped ? "9" : c.typedAfter;
+        const std::string written = taken == None ? "" : offered[std::size_t(taken)].thai;
+        EXPECT_EQ(hex(t.line.text()), hex("x" + written + typedAfter));
         EXPECT_EQ(t.line.selStart(), int(t.line.text().size()));
         EXPECT_EQ(t.line.selLength(), 0);
         EXPECT_FALSE(t.session.showsPreview());
-        EXPECT_EQ(handedBack, c.handedBack);
+        EXPECT_EQ(handedBack, nineTyped ? Byte('9') : c.handedBack);
     }
 }
 
