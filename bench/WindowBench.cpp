@@ -90,6 +90,8 @@ std::string roundOf(Mode mode)
         return "djb";
     case Mode::Phonetic:
         return "kk ";
+    case Mode::BySound:
+        break;   // timed apart, as the candidate search's figure
     }
     return {};
 }

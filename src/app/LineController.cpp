@@ -173,13 +173,20 @@ void LineController::copyLine()
     emit lineCopied();
 }
 
-// The preview that a cut or a delete takes away is gone with it.
+// A word composed by sound that a cut or a delete takes away is gone with
+// it. (A phonetic letter stays pending: its preview went, as typed text.)
+void LineController::forgetCutWord()
+{
+    if (session_.composing())
+        session_.forgetLetter();
+}
+
 void LineController::cut()
 {
     if (canCopy())
         edit([this] {
             clipboard_.cut();
-            session_.forgetLetter();
+            forgetCutWord();
         });
 }
 
@@ -203,7 +210,7 @@ void LineController::deleteSelection()
     if (canCopy())
         edit([this] {
             line_.deleteSelection();
-            session_.forgetLetter();
+            forgetCutWord();
         });
 }
 

@@ -124,6 +124,7 @@ private:
     // Up, Down or Shift+Tab while a word is composed by sound: the choice
     // moves. False for any other key, or with no word composed.
     bool stepChoice(const QKeyEvent &event);
+    void forgetCutWord();
     void readDictionary();
     void dictionaryRead();
 
