@@ -33,7 +33,7 @@ QString statusOf(LineController::Dictionary dictionary)
 
 }   // namespace
 
-CandidateBar::CandidateBar(QWidget *parent, std::function<void(std::size_t)> take)
+CandidateBar::CandidateBar(QWidget *parent, const std::function<void(std::size_t)> &take)
     : QFrame(parent), letters_(new QLabel(this))
 {
     setObjectName(QStringLiteral("candidateBar"));

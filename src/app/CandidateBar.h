@@ -24,7 +24,7 @@ class CandidateBar final : public QFrame {
     Q_OBJECT
 public:
     // take is called with the index of the candidate pressed (0 the first).
-    CandidateBar(QWidget *parent, std::function<void(std::size_t index)> take);
+    CandidateBar(QWidget *parent, const std::function<void(std::size_t index)> &take);
 
     void showComposition(const SoundComposition &composition, LineController::Dictionary dictionary);
 

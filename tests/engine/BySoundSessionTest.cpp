@@ -76,7 +76,7 @@ TEST(BySoundSession, KeysWhileComposing)
             taken = nineOffered ? 8 : 0;
         const std::string typedAfter = nineTyped ? "9" : c.typedAfter;
         const std::string written = taken == None ? "" : offered[std::size_t(taken)].thai;
-        EXPECT_EQ(hex(t.line.text()), hex("x" + written + typedAfter));
+        EXPECT_EQ(hex(t.line.text()), hex(str("x", written, typedAfter)));
         EXPECT_EQ(t.line.selStart(), int(t.line.text().size()));
         EXPECT_EQ(t.line.selLength(), 0);
         EXPECT_FALSE(t.session.showsPreview());

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the static checks of .clang-tidy over the project's own code: every
 # file of src, tools, tests and bench in BUILD_DIR's compile database, and
-# the engine's fuzzer, which tests/fuzz/run.sh builds outside CMake.
+# the fuzzers, which tests/fuzz/run.sh builds outside CMake.
 #   tidy.sh SOURCE_DIR BUILD_DIR
 # The benchmarks are in the database only when BUILD_DIR was configured with
 # -DKORVO_BENCHMARKS=ON; without them this says so and checks the rest.
@@ -16,7 +16,7 @@ fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 # A compile database of the files to check, for run-clang-tidy to run over
-# in parallel; the fuzzer with the flags that matter of tests/fuzz/run.sh.
+# in parallel; the fuzzers with the flags that matter of tests/fuzz/run.sh.
 python3 - "$source_dir" "$build_dir/compile_commands.json" "$tmp/compile_commands.json" <<'PY'
 import json
 import os
@@ -31,13 +31,15 @@ for entry in entries:
     path = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
     if path.startswith(tuple(os.path.join(source, folder) + os.sep for folder in folders)):
         kept.append(dict(entry, file=path))
-fuzzer = os.path.join(source, "tests", "fuzz", "EngineFuzzer.cpp")
-kept.append({
-    "directory": source,
-    "file": fuzzer,
-    "arguments": ["c++", "-std=c++20", "-I" + os.path.join(source, "src", "engine"),
-                  "-I" + os.path.join(source, "tests", "common"), "-c", fuzzer],
-})
+for name in ("EngineFuzzer.cpp", "BySoundFuzzer.cpp"):
+    fuzzer = os.path.join(source, "tests", "fuzz", name)
+    kept.append({
+        "directory": source,
+        "file": fuzzer,
+        "arguments": ["c++", "-std=c++20", "-I" + os.path.join(source, "src", "engine"),
+                      "-I" + os.path.join(source, "src", "bysound"),
+                      "-I" + os.path.join(source, "tests", "common"), "-c", fuzzer],
+    })
 if not any(entry["file"].startswith(os.path.join(source, "bench") + os.sep) for entry in kept):
     print("bench/ left out: the build folder was configured without -DKORVO_BENCHMARKS=ON")
 with open(out, "w") as f:
