@@ -1,8 +1,88 @@
+// The search: the input is read as syllables (an onset, a vowel and a coda
+// from the romanisation's tables, each reading with a cost), and each
+// syllable's Thai spellings (the vowel's templates filled with the onset's,
+// the tone slot's and the coda's letters) are walked through the dictionary
+// one byte at a time, so that a spelling no word begins with dies at its
+// first wrong byte. A beam of the cheapest states is kept for every position
+// of the input; a state at a position holds the Thai so far and where it is
+// in the dictionary (inside a word, or between words). A word boundary costs
+// WordCost, a syllable that no dictionary word spells costs ComposedCost and
+// is written with its cheapest template.
 #include "CandidateSearch.h"
 
+#include "Romanisation.h"
+
+#include <algorithm>
+#include <span>
 #include <utility>
 
 namespace korvo::bysound {
+
+namespace {
+
+using namespace romanisation;
+
+constexpr int WordCost = 3;           // each word (or composed syllable) finished
+constexpr int ComposedCost = 10;      // a syllable spelt without the dictionary
+constexpr int CompletionCost = 4;     // the input ends inside a word: its shortest word is offered
+constexpr int SkippedLetterCost = 20; // a letter that no syllable reads
+constexpr std::size_t BeamWidth = 40;
+constexpr std::size_t MostSyllableLetters = 14;   // "kha" + "khr" + "ueai" + "ng" is 12
+constexpr Byte Separator = '\'';
+constexpr Byte LeadingVowels[] = {SaraE, SaraAe, SaraO, SaraAiMaimuan, SaraAiMaimalai};
+
+bool isConsonant(Byte b)
+{
+    return b >= KoKai && b <= HoNokhuk;
+}
+
+// Calls f(letters, rows) for each run of rows of `table` whose Latin stands
+// at the start of `text`.
+template <typename F>
+void forEachRun(std::span<const Sound> table, std::string_view text, F &&f)
+{
+    for (std::size_t i = 0; i < table.size();) {
+        std::size_t j = i + 1;
+        while (j < table.size() && table[j].latin == table[i].latin)
+            ++j;
+        if (text.starts_with(table[i].latin))
+            f(table[i].latin.size(), table.subspan(i, j - i));
+        i = j;
+    }
+}
+
+std::size_t lettersOf(const Letters &letters)
+{
+    std::size_t n = 0;
+    while (n < letters.size() && letters[n] != 0)
+        ++n;
+    return n;
+}
+
+}   // namespace
+
+struct CandidateSearch::Parse {
+    enum class Kind : std::uint8_t {
+        Syllable,   // onset, vowel and perhaps a coda
+        Linking,    // an onset and "a" whose consonant is the last syllable's final: nothing written
+        Partial,    // the onset of a syllable still being typed, at the end of the input
+    };
+    Kind kind = Kind::Syllable;
+    std::span<const Sound> before;   // a consonant with an implicit "a" before the onset, or none
+    std::span<const Sound> onset;
+    std::span<const Sound> coda;     // none for an open syllable
+    Vowel vowel = Vowel::A;
+    int cost = 0;
+};
+
+struct CandidateSearch::Expansion {
+    const State &from;
+    const Parse &parse;
+    const VowelTemplate *pattern = nullptr;
+    std::string thai;
+    std::uint8_t lastFinal = 0;
+    std::vector<State> &out;
+};
 
 CandidateSearch::CandidateSearch(std::shared_ptr<const Dictionary> dictionary) : dictionary_(std::move(dictionary))
 {}
@@ -10,23 +90,396 @@ CandidateSearch::CandidateSearch(std::shared_ptr<const Dictionary> dictionary) :
 void CandidateSearch::setDictionary(std::shared_ptr<const Dictionary> dictionary)
 {
     dictionary_ = std::move(dictionary);
+    input_.clear();
+    beams_.clear();
 }
 
-// A placeholder until the romanisation table is in: one letter a consonant.
+void CandidateSearch::took(std::string_view thai)
+{
+    taken_[std::string(thai)] = ++takenCount_;
+}
+
+void CandidateSearch::normalise(std::string_view romanised)
+{
+    std::string input;
+    for (const char c : romanised) {
+        if (input.size() >= MostLetters)
+            break;
+        if (c >= 'A' && c <= 'Z')
+            input += char(c - 'A' + 'a');
+        else if (c >= 'a' && c <= 'z')
+            input += c;
+        else if (Separators.find(c) != std::string_view::npos && !input.empty() && input.back() != char(Separator))
+            input += char(Separator);
+    }
+    std::size_t same = 0;
+    while (same < input.size() && same < input_.size() && input[same] == input_[same])
+        ++same;
+    input_ = std::move(input);
+    if (beams_.empty()) {
+        beams_.resize(1);
+        beams_[0] = {State{{}, {}, 0, 0, 0, false}};
+    }
+    beams_.resize(std::min(beams_.size(), same + 1));
+}
+
+void CandidateSearch::parsesEndingAt(std::size_t begin, std::size_t end, bool partial, std::vector<Parse> &out) const
+{
+    const std::string_view text = std::string_view(input_).substr(begin, end - begin);
+    const auto withOnset = [&](std::size_t letters, std::span<const Sound> before, std::span<const Sound> onset,
+                               int cost) {
+        const std::string_view rest = text.substr(letters);
+        if (partial) {
+            if (rest.empty() && letters > 0)
+                out.push_back({Parse::Kind::Partial, before, onset, {}, Vowel::A, cost});
+            return;
+        }
+        if (before.empty() && letters > 0 && (rest == "a" || rest == "aa"))
+            out.push_back({Parse::Kind::Linking, {}, onset, {}, Vowel::A, cost + LinkingSyllableCost});
+        for (const VowelSpelling &vowel : VowelSpellings) {
+            if (!rest.starts_with(vowel.latin))
+                continue;
+            const std::string_view coda = rest.substr(vowel.latin.size());
+            if (coda.empty()) {
+                out.push_back({Parse::Kind::Syllable, before, onset, {}, vowel.vowel, cost + vowel.cost});
+                continue;
+            }
+            forEachRun(Codas, coda, [&](std::size_t codaLetters, std::span<const Sound> rows) {
+                if (codaLetters == coda.size())
+                    out.push_back({Parse::Kind::Syllable, before, onset, rows, vowel.vowel, cost + vowel.cost});
+            });
+        }
+    };
+    withOnset(0, {}, NoOnset, 0);
+    forEachRun(Onsets, text, [&](std::size_t letters, std::span<const Sound> rows) {
+        withOnset(letters, {}, rows, 0);
+        // A consonant with an implicit "a" joins the next onset: สบาย, เจริญ.
+        if (text.size() > letters && text[letters] == 'a')
+            forEachRun(Onsets, text.substr(letters + 1), [&](std::size_t more, std::span<const Sound> next) {
+                withOnset(letters + 1 + more, rows, next, ImplicitACost);
+            });
+    });
+    if (text.starts_with('a'))
+        forEachRun(Onsets, text.substr(1), [&](std::size_t more, std::span<const Sound> next) {
+            withOnset(1 + more, NoOnset, next, ImplicitACost);
+        });
+}
+
+void CandidateSearch::finish(Expansion &e, Dictionary::Prefix word, int cost, std::uint8_t lastFinal) const
+{
+    const Dictionary &dictionary = *dictionary_;
+    if (dictionary.isWord(word))
+        e.out.push_back({e.thai, {}, cost + WordCost, std::uint8_t(e.from.words + 1), lastFinal, e.from.composed});
+    if (word.last - word.first > (dictionary.isWord(word) ? 1u : 0u))
+        e.out.push_back({e.thai, word, cost, e.from.words, lastFinal, e.from.composed});
+}
+
+// The end of a syllable, and the silent letters that may follow it: a tail
+// of one or two consonants (perhaps with ◌ิ or ◌ุ) under ◌์.
+void CandidateSearch::walkSilent(Expansion &e, Dictionary::Prefix word, int cost, std::uint8_t lastFinal) const
+{
+    const Dictionary &dictionary = *dictionary_;
+    finish(e, word, cost, lastFinal);
+    for (auto one = dictionary.firstNext(word); !one.empty(); one = dictionary.nextAfter(word, one)) {
+        const Byte first = dictionary.lastByte(one);
+        if (!isConsonant(first))
+            continue;
+        e.thai += char(first);
+        if (const auto tail = dictionary.step(one, Thanthakhat); !tail.empty()) {
+            e.thai += char(Thanthakhat);
+            finish(e, tail, cost + SilentTailCost, lastFinal);
+            e.thai.pop_back();
+        }
+        for (auto two = dictionary.firstNext(one); !two.empty(); two = dictionary.nextAfter(one, two)) {
+            const Byte second = dictionary.lastByte(two);
+            if (!isConsonant(second) && second != SaraI && second != SaraU)
+                continue;
+            if (const auto tail = dictionary.step(two, Thanthakhat); !tail.empty()) {
+                e.thai += char(second);
+                e.thai += char(Thanthakhat);
+                finish(e, tail, cost + SilentTailCost + 1, lastFinal);
+                e.thai.resize(e.thai.size() - 2);
+            }
+        }
+        e.thai.pop_back();
+    }
+}
+
+// After a final consonant: nothing, a silent ร (สมุทร) or a silent ◌ิ or ◌ุ
+// (ภูมิ, เหตุ).
+void CandidateSearch::walkCoda(Expansion &e, std::size_t at, Dictionary::Prefix word, int cost) const
+{
+    const Dictionary &dictionary = *dictionary_;
+    walk(e, at, word, cost);
+    const std::pair<Byte, int> silent[] = {{RoRua, SilentRoCost}, {SaraI, SilentVowelCost}, {SaraU, SilentVowelCost}};
+    for (const auto &[letter, extra] : silent) {
+        if (const auto next = dictionary.step(word, letter); !next.empty()) {
+            e.thai += char(letter);
+            walk(e, at, next, cost + extra);
+            e.thai.pop_back();
+        }
+    }
+}
+
+// Spells the template from its byte `at` on, through the dictionary.
+void CandidateSearch::walk(Expansion &e, std::size_t at, Dictionary::Prefix word, int cost) const
+{
+    const Dictionary &dictionary = *dictionary_;
+    const auto &pattern = e.pattern->pattern;
+    if (at == pattern.size() || pattern[at] == 0) {
+        walkSilent(e, word, cost, e.lastFinal);
+        return;
+    }
+    const Byte slot = pattern[at];
+    const auto spell = [&](const Letters &letters, Dictionary::Prefix from) {
+        for (std::size_t i = 0; i < letters.size() && letters[i] != 0 && !from.empty(); ++i) {
+            from = dictionary.step(from, letters[i]);
+            e.thai += char(letters[i]);
+        }
+        return from;
+    };
+    const std::size_t length = e.thai.size();
+    if (slot == OnsetSlot) {
+        static constexpr Sound NoConsonant[] = {{"", {}, 0}};
+        const std::span<const Sound> before = e.parse.before.empty() ? std::span<const Sound>(NoConsonant)
+                                                                     : e.parse.before;
+        for (const Sound &first : before) {
+            if (lettersOf(first.thai) > 1)
+                continue;
+            const auto afterFirst = spell(first.thai, word);
+            for (const Sound &onset : e.parse.onset) {
+                if (afterFirst.empty())
+                    break;
+                const std::size_t mid = e.thai.size();
+                const auto next = spell(onset.thai, afterFirst);
+                if (!next.empty())
+                    walk(e, at + 1, next, cost + first.cost + onset.cost);
+                e.thai.resize(mid);
+            }
+            e.thai.resize(length);
+        }
+    } else if (slot == ToneSlot) {
+        for (const Sound &tone : Tones) {
+            const auto next = spell(tone.thai, word);
+            if (!next.empty())
+                walk(e, at + 1, next, cost + tone.cost);
+            e.thai.resize(length);
+        }
+    } else if (slot == CodaSlot) {
+        for (const Sound &coda : e.parse.coda) {
+            const auto next = spell(coda.thai, word);
+            if (!next.empty()) {
+                e.lastFinal = coda.thai[0];
+                walkCoda(e, at + 1, next, cost + coda.cost);
+            }
+            e.thai.resize(length);
+        }
+        e.lastFinal = 0;
+    } else {
+        const auto next = dictionary.step(word, slot);
+        if (!next.empty()) {
+            e.thai += char(slot);
+            walk(e, at + 1, next, cost);
+            e.thai.resize(length);
+        }
+    }
+}
+
+void CandidateSearch::expand(const State &from, const Parse &parse, std::vector<State> &out) const
+{
+    if (parse.kind == Parse::Kind::Linking) {
+        for (const Sound &onset : parse.onset)
+            if (from.lastFinal != 0 && onset.thai[0] == from.lastFinal && onset.thai[1] == 0) {
+                State linked = from;
+                linked.cost += parse.cost + onset.cost;
+                linked.lastFinal = 0;
+                out.push_back(std::move(linked));
+                return;
+            }
+        return;
+    }
+    if (!dictionary_)
+        return;
+    const Dictionary::Prefix word = from.word.depth == 0 ? dictionary_->all() : from.word;
+    Expansion e{from, parse, nullptr, from.thai, 0, out};
+    if (parse.kind == Parse::Kind::Partial) {
+        // Only the onset is typed: any vowel may follow, a leading one before it.
+        static constexpr VowelTemplate Onset{Vowel::A, {OnsetSlot}, 0};
+        e.pattern = &Onset;
+        walk(e, 0, word, from.cost + parse.cost);
+        for (const Byte leading : LeadingVowels) {
+            if (const auto next = dictionary_->step(word, leading); !next.empty()) {
+                e.thai += char(leading);
+                walk(e, 0, next, from.cost + parse.cost + 2);
+                e.thai.pop_back();
+            }
+        }
+        return;
+    }
+    const bool closed = !parse.coda.empty();
+    for (const VowelTemplate &pattern : VowelTemplates) {
+        if (pattern.vowel != parse.vowel)
+            continue;
+        const bool withCoda = std::find(pattern.pattern.begin(), pattern.pattern.end(), CodaSlot) != pattern.pattern.end();
+        if (withCoda != closed)
+            continue;
+        e.pattern = &pattern;
+        walk(e, 0, word, from.cost + parse.cost + pattern.cost);
+    }
+}
+
+// The cheapest spelling of a syllable, without the dictionary: a syllable
+// of a name, say.
+void CandidateSearch::compose(const State &from, const Parse &parse, std::vector<State> &out) const
+{
+    if (from.word.depth != 0 || parse.kind == Parse::Kind::Linking)
+        return;
+    const auto add = [](std::string &thai, const Letters &letters) {
+        thai.append(letters.begin(), letters.begin() + std::ptrdiff_t(lettersOf(letters)));
+    };
+    const auto onset = [&](std::string &thai) {
+        if (!parse.before.empty())
+            add(thai, parse.before.front().thai);
+        add(thai, parse.onset.front().thai);
+    };
+    State composed{from.thai, {}, from.cost + parse.cost + ComposedCost + WordCost, std::uint8_t(from.words + 1), 0,
+                   true};
+    if (parse.kind == Parse::Kind::Partial) {
+        onset(composed.thai);
+        out.push_back(std::move(composed));
+        return;
+    }
+    const bool closed = !parse.coda.empty();
+    for (const VowelTemplate &pattern : VowelTemplates) {
+        const bool withCoda = std::find(pattern.pattern.begin(), pattern.pattern.end(), CodaSlot) != pattern.pattern.end();
+        if (pattern.vowel != parse.vowel || withCoda != closed)
+            continue;
+        for (const Byte slot : pattern.pattern) {
+            if (slot == OnsetSlot)
+                onset(composed.thai);
+            else if (slot == CodaSlot) {
+                add(composed.thai, parse.coda.front().thai);
+                composed.lastFinal = parse.coda.front().thai[0];
+            } else if (slot != ToneSlot && slot != 0)
+                composed.thai += char(slot);
+        }
+        composed.cost += pattern.cost;
+        out.push_back(std::move(composed));
+        return;
+    }
+}
+
+void CandidateSearch::prune(std::vector<State> &states, std::size_t keep)
+{
+    std::stable_sort(states.begin(), states.end(), [](const State &a, const State &b) { return a.cost < b.cost; });
+    std::vector<State> kept;
+    kept.reserve(std::min(keep, states.size()));
+    for (State &state : states) {
+        if (kept.size() == keep)
+            break;
+        const bool seen = std::any_of(kept.begin(), kept.end(), [&](const State &k) {
+            return k.word.depth == state.word.depth && k.thai == state.thai;
+        });
+        if (!seen)
+            kept.push_back(std::move(state));
+    }
+    states = std::move(kept);
+}
+
+void CandidateSearch::fillBeam(std::size_t end)
+{
+    std::vector<State> states;
+    if (input_[end - 1] == char(Separator)) {
+        states = beams_[end - 1];
+    } else {
+        std::vector<Parse> parses;
+        for (std::size_t begin = end - std::min(end, MostSyllableLetters); begin < end; ++begin) {
+            if (input_.find(char(Separator), begin) < end)
+                continue;
+            parses.clear();
+            parsesEndingAt(begin, end, false, parses);
+            for (const State &from : beams_[begin])
+                for (const Parse &parse : parses) {
+                    expand(from, parse, states);
+                    compose(from, parse, states);
+                }
+        }
+        if (states.empty())
+            for (State skipped : beams_[end - 1]) {
+                skipped.cost += SkippedLetterCost;
+                states.push_back(std::move(skipped));
+            }
+    }
+    prune(states, BeamWidth);
+    beams_.push_back(std::move(states));
+}
+
 std::vector<Candidate> CandidateSearch::candidates(std::string_view romanised, std::size_t most)
 {
-    std::string thai;
-    for (const char c : romanised)
-        if (c >= 'a' && c <= 'z')
-            thai += char(0xA1 + (c - 'a'));
-    if (thai.empty() || most == 0)
+    normalise(romanised);
+    const std::size_t n = input_.size();
+    while (beams_.size() <= n)
+        fillBeam(beams_.size());
+    if (n == 0 || most == 0)
         return {};
-    std::vector<Candidate> out{{thai, 1, false}};
-    if (most > 1 && thai.size() > 1)
-        out.push_back({thai.substr(0, thai.size() - 1), 2, false});
+
+    std::vector<State> ends = beams_[n];
+    if (input_[n - 1] != char(Separator)) {
+        std::vector<Parse> parses;
+        for (std::size_t begin = n - std::min(n, MostSyllableLetters); begin < n; ++begin) {
+            if (input_.find(char(Separator), begin) < n)
+                continue;
+            parses.clear();
+            parsesEndingAt(begin, n, true, parses);
+            for (const State &from : beams_[begin])
+                for (const Parse &parse : parses) {
+                    expand(from, parse, ends);
+                    compose(from, parse, ends);
+                }
+        }
+    }
+
+    struct Ranked {
+        Candidate candidate;
+        int words;
+        int taken;
+    };
+    std::vector<Ranked> ranked;
+    for (const State &state : ends) {
+        if (state.word.depth == 0) {
+            if (state.words > 0)
+                ranked.push_back({{state.thai, state.cost, !state.composed}, state.words, 0});
+            continue;
+        }
+        // Inside a word: offer the shortest word that goes on from here.
+        std::uint32_t best = state.word.first;
+        const std::uint32_t last = std::min(state.word.last, state.word.first + 64);
+        for (std::uint32_t i = state.word.first; i < last; ++i)
+            if (dictionary_->word(i).size() < dictionary_->word(best).size())
+                best = i;
+        const std::string_view word = dictionary_->word(best);
+        std::string thai = state.thai;
+        thai.append(word.substr(state.word.depth));
+        ranked.push_back({{std::move(thai), state.cost + CompletionCost + WordCost, !state.composed}, state.words + 1, 0});
+    }
+    for (Ranked &r : ranked)
+        if (const auto it = taken_.find(r.candidate.thai); it != taken_.end())
+            r.taken = it->second;
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
+        if (a.candidate.cost != b.candidate.cost)
+            return a.candidate.cost < b.candidate.cost;
+        if (a.words != b.words)
+            return a.words < b.words;
+        return a.taken > b.taken;
+    });
+    std::vector<Candidate> out;
+    for (Ranked &r : ranked) {
+        if (out.size() == most)
+            break;
+        if (std::none_of(out.begin(), out.end(), [&](const Candidate &c) { return c.thai == r.candidate.thai; }))
+            out.push_back(std::move(r.candidate));
+    }
     return out;
 }
-
-void CandidateSearch::took(std::string_view) {}
 
 }   // namespace korvo::bysound

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvo::bysound {
@@ -12,8 +14,29 @@ namespace korvo::bysound {
 // Debian's Thai hunspell dictionary (hunspell-th), read at run time.
 inline constexpr const char *SystemDictionaryPath = "/usr/share/hunspell/th_TH.dic";
 
+// The words are held as one block of bytes, each word ended by a zero byte,
+// and an array of the words' offsets in sorted order. A prefix is a range of
+// that array: the words from `first` to `last` (exclusive) all begin with the
+// same `depth` bytes, and a step by one byte narrows the range by two binary
+// searches on the byte at `depth`. This is a trie without nodes: it costs
+// about 4 bytes a word beyond the words themselves (hunspell-th's 51,682
+// words take under 1 MiB and load in a few tens of milliseconds), its step
+// costs about 2 log2(range) byte comparisons, and the search walks it one
+// byte at a time, which is all it needs. libdatrie's double array steps in
+// constant time but has to be built word by word at each start (or shipped
+// prebuilt, which would copy the dictionary), costs more memory and brings a
+// library for what 50 lines do.
 class Dictionary {
 public:
+    struct Prefix {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::uint32_t depth = 0;
+
+        bool empty() const { return first >= last; }
+        friend bool operator==(const Prefix &, const Prefix &) = default;
+    };
+
     // The words of a hunspell dictionary file (UTF-8; a count on its first
     // line, then a word a line, "/flags" after it ignored). Words with a
     // character that TIS-620 lacks are left out. Null when the file cannot
@@ -22,13 +45,36 @@ public:
     // A dictionary of the given words, TIS-620 bytes each.
     static std::shared_ptr<const Dictionary> ofWords(std::vector<std::string> words);
 
-    std::size_t size() const { return words_.size(); }
+    std::size_t size() const { return offsets_.size(); }
     // The memory the dictionary holds, in bytes.
     std::size_t bytesHeld() const;
     bool contains(const std::string &word) const;
 
+    // The empty prefix: every word.
+    Prefix all() const { return {0, std::uint32_t(offsets_.size()), 0}; }
+    // The words of `prefix` that go on with `byte` (empty when none do).
+    Prefix step(Prefix prefix, unsigned char byte) const;
+    // Whether the prefix itself is a word (it sorts first in its range).
+    bool isWord(Prefix prefix) const { return !prefix.empty() && byteAt(prefix.first, prefix.depth) == 0; }
+    // The first of the prefixes one byte longer than `prefix`, then the one
+    // after `child`: the ways a prefix goes on, in byte order (empty after
+    // the last).
+    Prefix firstNext(Prefix prefix) const;
+    Prefix nextAfter(Prefix prefix, Prefix child) const;
+    // The last byte of a prefix that is not empty and not the empty prefix.
+    unsigned char lastByte(Prefix prefix) const { return byteAt(prefix.first, prefix.depth - 1); }
+    // The index-th word in sorted order.
+    std::string_view word(std::uint32_t index) const { return {bytes_.data() + offsets_[index]}; }
+
 private:
-    std::vector<std::string> words_;   // sorted, distinct
+    unsigned char byteAt(std::uint32_t index, std::uint32_t depth) const
+    {
+        return static_cast<unsigned char>(bytes_[offsets_[index] + depth]);
+    }
+    void index();
+
+    std::string bytes_;                    // the words, each ended by a zero byte
+    std::vector<std::uint32_t> offsets_;   // where each word begins, sorted by word, distinct
 };
 
 }   // namespace korvo::bysound
