@@ -13,6 +13,7 @@
 #include "Romanisation.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 #include <utility>
 
@@ -26,7 +27,7 @@ constexpr int WordCost = 3;           // each word (or composed syllable) finish
 constexpr int ComposedCost = 10;      // a syllable spelt without the dictionary
 constexpr int CompletionCost = 4;     // the input ends inside a word: its shortest word is offered
 constexpr int SkippedLetterCost = 20; // a letter that no syllable reads
-constexpr std::size_t BeamWidth = 40;
+constexpr std::size_t BeamWidth = 48;
 constexpr std::size_t MostSyllableLetters = 14;   // "kha" + "khr" + "ueai" + "ng" is 12
 constexpr Byte Separator = '\'';
 constexpr Byte LeadingVowels[] = {SaraE, SaraAe, SaraO, SaraAiMaimuan, SaraAiMaimalai};
@@ -169,9 +170,10 @@ void CandidateSearch::finish(Expansion &e, Dictionary::Prefix word, int cost, st
 {
     const Dictionary &dictionary = *dictionary_;
     if (dictionary.isWord(word))
-        e.out.push_back({e.thai, {}, cost + WordCost, std::uint8_t(e.from.words + 1), lastFinal, e.from.composed});
+        e.out.push_back({e.thai, {}, cost + WordCost, std::uint8_t(e.from.words + 1), lastFinal, e.from.composed,
+                         std::uint16_t(e.from.heads + std::bit_width(word.last - word.first))});
     if (word.last - word.first > (dictionary.isWord(word) ? 1u : 0u))
-        e.out.push_back({e.thai, word, cost, e.from.words, lastFinal, e.from.composed});
+        e.out.push_back({e.thai, word, cost, e.from.words, lastFinal, e.from.composed, e.from.heads});
 }
 
 // The end of a syllable, and the silent letters that may follow it: a tail
@@ -343,7 +345,7 @@ void CandidateSearch::compose(const State &from, const Parse &parse, std::vector
         add(thai, parse.onset.front().thai);
     };
     State composed{from.thai, {}, from.cost + parse.cost + ComposedCost + WordCost, std::uint8_t(from.words + 1), 0,
-                   true};
+                   true, from.heads};
     if (parse.kind == Parse::Kind::Partial) {
         onset(composed.thai);
         out.push_back(std::move(composed));
@@ -371,7 +373,9 @@ void CandidateSearch::compose(const State &from, const Parse &parse, std::vector
 
 void CandidateSearch::prune(std::vector<State> &states, std::size_t keep)
 {
-    std::stable_sort(states.begin(), states.end(), [](const State &a, const State &b) { return a.cost < b.cost; });
+    // A state inside a word has its word boundary still to pay.
+    const auto due = [](const State &state) { return state.cost + (state.word.depth != 0 ? WordCost : 0); };
+    std::stable_sort(states.begin(), states.end(), [&](const State &a, const State &b) { return due(a) < due(b); });
     std::vector<State> kept;
     kept.reserve(std::min(keep, states.size()));
     for (State &state : states) {
@@ -443,12 +447,13 @@ std::vector<Candidate> CandidateSearch::candidates(std::string_view romanised, s
         Candidate candidate;
         int words;
         int taken;
+        int heads;
     };
     std::vector<Ranked> ranked;
     for (const State &state : ends) {
         if (state.word.depth == 0) {
             if (state.words > 0)
-                ranked.push_back({{state.thai, state.cost, !state.composed}, state.words, 0});
+                ranked.push_back({{state.thai, state.cost, !state.composed}, state.words, 0, state.heads});
             continue;
         }
         // Inside a word: offer the shortest word that goes on from here.
@@ -460,7 +465,7 @@ std::vector<Candidate> CandidateSearch::candidates(std::string_view romanised, s
         const std::string_view word = dictionary_->word(best);
         std::string thai = state.thai;
         thai.append(word.substr(state.word.depth));
-        ranked.push_back({{std::move(thai), state.cost + CompletionCost + WordCost, !state.composed}, state.words + 1, 0});
+        ranked.push_back({{std::move(thai), state.cost + CompletionCost + WordCost, !state.composed}, state.words + 1, 0, state.heads});
     }
     for (Ranked &r : ranked)
         if (const auto it = taken_.find(r.candidate.thai); it != taken_.end())
@@ -470,7 +475,9 @@ std::vector<Candidate> CandidateSearch::candidates(std::string_view romanised, s
             return a.candidate.cost < b.candidate.cost;
         if (a.words != b.words)
             return a.words < b.words;
-        return a.taken > b.taken;
+        if (a.taken != b.taken)
+            return a.taken > b.taken;
+        return a.heads > b.heads;
     });
     std::vector<Candidate> out;
     for (Ranked &r : ranked) {
