@@ -13,7 +13,6 @@
 #include "Romanisation.h"
 
 #include <algorithm>
-#include <bit>
 #include <span>
 #include <utility>
 
@@ -171,9 +170,9 @@ void CandidateSearch::finish(Expansion &e, Dictionary::Prefix word, int cost, st
     const Dictionary &dictionary = *dictionary_;
     if (dictionary.isWord(word))
         e.out.push_back({e.thai, {}, cost + WordCost, std::uint8_t(e.from.words + 1), lastFinal, e.from.composed,
-                         std::uint16_t(e.from.heads + std::bit_width(word.last - word.first))});
+                         std::uint16_t(e.from.common + dictionary.compounds(word))});
     if (word.last - word.first > (dictionary.isWord(word) ? 1u : 0u))
-        e.out.push_back({e.thai, word, cost, e.from.words, lastFinal, e.from.composed, e.from.heads});
+        e.out.push_back({e.thai, word, cost, e.from.words, lastFinal, e.from.composed, e.from.common});
 }
 
 // The end of a syllable, and the silent letters that may follow it: a tail
@@ -345,7 +344,7 @@ void CandidateSearch::compose(const State &from, const Parse &parse, std::vector
         add(thai, parse.onset.front().thai);
     };
     State composed{from.thai, {}, from.cost + parse.cost + ComposedCost + WordCost, std::uint8_t(from.words + 1), 0,
-                   true, from.heads};
+                   true, from.common};
     if (parse.kind == Parse::Kind::Partial) {
         onset(composed.thai);
         out.push_back(std::move(composed));
@@ -447,13 +446,13 @@ std::vector<Candidate> CandidateSearch::candidates(std::string_view romanised, s
         Candidate candidate;
         int words;
         int taken;
-        int heads;
+        int common;
     };
     std::vector<Ranked> ranked;
     for (const State &state : ends) {
         if (state.word.depth == 0) {
             if (state.words > 0)
-                ranked.push_back({{state.thai, state.cost, !state.composed}, state.words, 0, state.heads});
+                ranked.push_back({{state.thai, state.cost, !state.composed}, state.words, 0, state.common});
             continue;
         }
         // Inside a word: offer the shortest word that goes on from here.
@@ -465,7 +464,7 @@ std::vector<Candidate> CandidateSearch::candidates(std::string_view romanised, s
         const std::string_view word = dictionary_->word(best);
         std::string thai = state.thai;
         thai.append(word.substr(state.word.depth));
-        ranked.push_back({{std::move(thai), state.cost + CompletionCost + WordCost, !state.composed}, state.words + 1, 0, state.heads});
+        ranked.push_back({{std::move(thai), state.cost + CompletionCost + WordCost, !state.composed}, state.words + 1, 0, state.common});
     }
     for (Ranked &r : ranked)
         if (const auto it = taken_.find(r.candidate.thai); it != taken_.end())
@@ -477,7 +476,7 @@ std::vector<Candidate> CandidateSearch::candidates(std::string_view romanised, s
             return a.words < b.words;
         if (a.taken != b.taken)
             return a.taken > b.taken;
-        return a.heads > b.heads;
+        return a.common > b.common;
     });
     std::vector<Candidate> out;
     for (Ranked &r : ranked) {

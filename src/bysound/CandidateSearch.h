@@ -58,7 +58,7 @@ public:
         std::uint8_t words = 0;       // words (or composed syllables) finished
         std::uint8_t lastFinal = 0;   // the final consonant of the last syllable, or 0
         bool composed = false;        // a syllable of it is not from the dictionary
-        std::uint16_t heads = 0;      // for each word finished, log2 of the words it begins
+        std::uint16_t common = 0;     // the compounds its words are parts of
     };
 
 private:

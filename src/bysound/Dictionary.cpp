@@ -89,6 +89,45 @@ void Dictionary::index()
     offsets_.erase(std::unique(offsets_.begin(), offsets_.end(), same), offsets_.end());
     offsets_.shrink_to_fit();
     bytes_.shrink_to_fit();
+    countCompounds();
+}
+
+// The index of a word, or size() when it is not one.
+std::uint32_t Dictionary::find(std::string_view word) const
+{
+    Prefix prefix = all();
+    for (const char byte : word) {
+        prefix = step(prefix, static_cast<unsigned char>(byte));
+        if (prefix.empty())
+            return std::uint32_t(size());
+    }
+    return isWord(prefix) ? prefix.first : std::uint32_t(size());
+}
+
+// In sorted order, the words that begin a word are the ones before it that
+// are its prefixes: a stack of them is kept, and for each the rest of the
+// word is looked up.
+void Dictionary::countCompounds()
+{
+    compounds_.assign(offsets_.size(), 0);
+    const auto bump = [this](std::uint32_t index) {
+        if (compounds_[index] < 255)
+            ++compounds_[index];
+    };
+    std::vector<std::uint32_t> heads;
+    for (std::uint32_t index = 0; index < offsets_.size(); ++index) {
+        const std::string_view current = word(index);
+        while (!heads.empty() && !current.starts_with(word(heads.back())))
+            heads.pop_back();
+        for (const std::uint32_t head : heads) {
+            const std::uint32_t tail = find(current.substr(word(head).size()));
+            if (tail < size()) {
+                bump(head);
+                bump(tail);
+            }
+        }
+        heads.push_back(index);
+    }
 }
 
 Dictionary::Prefix Dictionary::step(Prefix prefix, unsigned char byte) const
@@ -135,7 +174,7 @@ Dictionary::Prefix Dictionary::nextAfter(Prefix prefix, Prefix child) const
 
 std::size_t Dictionary::bytesHeld() const
 {
-    return bytes_.capacity() + offsets_.capacity() * sizeof(std::uint32_t);
+    return bytes_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) + compounds_.capacity();
 }
 
 bool Dictionary::contains(const std::string &word) const

@@ -63,6 +63,10 @@ public:
     Prefix nextAfter(Prefix prefix, Prefix child) const;
     // The last byte of a prefix that is not empty and not the empty prefix.
     unsigned char lastByte(Prefix prefix) const { return byteAt(prefix.first, prefix.depth - 1); }
+    // How many compounds of two dictionary words the word of `prefix` is a
+    // part of (at most 255; 0 when the prefix is not a word): a sign of how
+    // common a word is, which a list of words alone can give.
+    int compounds(Prefix prefix) const { return isWord(prefix) ? compounds_[prefix.first] : 0; }
     // The index-th word in sorted order.
     std::string_view word(std::uint32_t index) const { return {bytes_.data() + offsets_[index]}; }
 
@@ -72,9 +76,12 @@ private:
         return static_cast<unsigned char>(bytes_[offsets_[index] + depth]);
     }
     void index();
+    void countCompounds();
+    std::uint32_t find(std::string_view word) const;
 
     std::string bytes_;                    // the words, each ended by a zero byte
     std::vector<std::uint32_t> offsets_;   // where each word begins, sorted by word, distinct
+    std::vector<std::uint8_t> compounds_;  // for each word, the compounds it is a part of
 };
 
 }   // namespace korvo::bysound
