@@ -13,7 +13,10 @@
 #include "Romanisation.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <span>
+#include <tuple>
 #include <utility>
 
 namespace korvo::bysound {
@@ -75,13 +78,43 @@ struct CandidateSearch::Parse {
     int cost = 0;
 };
 
+// Where new states go. Once it holds `enough` states, a state costing more
+// than the `enough`-th cheapest is not taken, and walks costing more stop.
+struct CandidateSearch::Sink {
+    std::vector<State> states;
+    std::size_t enough = 0;
+    int limit = std::numeric_limits<int>::max();
+    std::array<std::uint32_t, 256> counts{};
+
+    static int due(const State &state) { return state.cost + (state.word.depth != 0 ? WordCost : 0); }
+    bool wanted(int cost) const { return cost + WordCost <= limit; }
+    void add(State &&state)
+    {
+        const int cost = due(state);
+        if (cost > limit)
+            return;
+        states.push_back(std::move(state));
+        ++counts[std::size_t(std::min(cost, 255))];
+        if (enough == 0 || states.size() < enough)
+            return;
+        std::size_t total = 0;
+        for (int c = 0; c < 256; ++c) {
+            total += counts[std::size_t(c)];
+            if (total >= enough) {
+                limit = std::min(limit, c);
+                return;
+            }
+        }
+    }
+};
+
 struct CandidateSearch::Expansion {
     const State &from;
     const Parse &parse;
     const VowelTemplate *pattern = nullptr;
     std::string thai;
     std::uint8_t lastFinal = 0;
-    std::vector<State> &out;
+    Sink &out;
 };
 
 CandidateSearch::CandidateSearch(std::shared_ptr<const Dictionary> dictionary) : dictionary_(std::move(dictionary))
@@ -169,10 +202,10 @@ void CandidateSearch::finish(Expansion &e, Dictionary::Prefix word, int cost, st
 {
     const Dictionary &dictionary = *dictionary_;
     if (dictionary.isWord(word))
-        e.out.push_back({e.thai, {}, cost + WordCost, std::uint8_t(e.from.words + 1), lastFinal, e.from.composed,
+        e.out.add({e.thai, {}, cost + WordCost, std::uint8_t(e.from.words + 1), lastFinal, e.from.composed,
                          std::uint16_t(e.from.common + dictionary.compounds(word))});
     if (word.last - word.first > (dictionary.isWord(word) ? 1u : 0u))
-        e.out.push_back({e.thai, word, cost, e.from.words, lastFinal, e.from.composed, e.from.common});
+        e.out.add({e.thai, word, cost, e.from.words, lastFinal, e.from.composed, e.from.common});
 }
 
 // The end of a syllable, and the silent letters that may follow it: a tail
@@ -181,29 +214,21 @@ void CandidateSearch::walkSilent(Expansion &e, Dictionary::Prefix word, int cost
 {
     const Dictionary &dictionary = *dictionary_;
     finish(e, word, cost, lastFinal);
-    for (auto one = dictionary.firstNext(word); !one.empty(); one = dictionary.nextAfter(word, one)) {
-        const Byte first = dictionary.lastByte(one);
-        if (!isConsonant(first))
-            continue;
-        e.thai += char(first);
-        if (const auto tail = dictionary.step(one, Thanthakhat); !tail.empty()) {
-            e.thai += char(Thanthakhat);
-            finish(e, tail, cost + SilentTailCost, lastFinal);
-            e.thai.pop_back();
-        }
-        for (auto two = dictionary.firstNext(one); !two.empty(); two = dictionary.nextAfter(one, two)) {
-            const Byte second = dictionary.lastByte(two);
-            if (!isConsonant(second) && second != SaraI && second != SaraU)
-                continue;
-            if (const auto tail = dictionary.step(two, Thanthakhat); !tail.empty()) {
-                e.thai += char(second);
-                e.thai += char(Thanthakhat);
-                finish(e, tail, cost + SilentTailCost + 1, lastFinal);
-                e.thai.resize(e.thai.size() - 2);
-            }
-        }
-        e.thai.pop_back();
-    }
+    dictionary.forEachTail(word, 8, [&](std::string_view tail) {
+        for (const char letter : tail)
+            if (!isConsonant(Byte(letter)) && Byte(letter) != SaraI && Byte(letter) != SaraU)
+                return;
+        if (!isConsonant(Byte(tail[0])))
+            return;
+        Dictionary::Prefix next = word;
+        for (const char letter : tail)
+            next = dictionary.step(next, Byte(letter));
+        next = dictionary.step(next, Thanthakhat);
+        e.thai.append(tail);
+        e.thai += char(Thanthakhat);
+        finish(e, next, cost + SilentTailCost + int(tail.size()) - 1, lastFinal);
+        e.thai.resize(e.thai.size() - tail.size() - 1);
+    });
 }
 
 // After a final consonant: nothing, a silent ร (สมุทร) or a silent ◌ิ or ◌ุ
@@ -227,6 +252,8 @@ void CandidateSearch::walk(Expansion &e, std::size_t at, Dictionary::Prefix word
 {
     const Dictionary &dictionary = *dictionary_;
     const auto &pattern = e.pattern->pattern;
+    if (!e.out.wanted(cost))
+        return;
     if (at == pattern.size() || pattern[at] == 0) {
         walkSilent(e, word, cost, e.lastFinal);
         return;
@@ -286,15 +313,17 @@ void CandidateSearch::walk(Expansion &e, std::size_t at, Dictionary::Prefix word
     }
 }
 
-void CandidateSearch::expand(const State &from, const Parse &parse, std::vector<State> &out) const
+void CandidateSearch::expand(const State &from, const Parse &parse, Sink &out) const
 {
+    if (!out.wanted(from.cost + parse.cost))
+        return;
     if (parse.kind == Parse::Kind::Linking) {
         for (const Sound &onset : parse.onset)
             if (from.lastFinal != 0 && onset.thai[0] == from.lastFinal && onset.thai[1] == 0) {
                 State linked = from;
                 linked.cost += parse.cost + onset.cost;
                 linked.lastFinal = 0;
-                out.push_back(std::move(linked));
+                out.add(std::move(linked));
                 return;
             }
         return;
@@ -331,7 +360,7 @@ void CandidateSearch::expand(const State &from, const Parse &parse, std::vector<
 
 // The cheapest spelling of a syllable, without the dictionary: a syllable
 // of a name, say.
-void CandidateSearch::compose(const State &from, const Parse &parse, std::vector<State> &out) const
+void CandidateSearch::compose(const State &from, const Parse &parse, Sink &out) const
 {
     if (from.word.depth != 0 || parse.kind == Parse::Kind::Linking)
         return;
@@ -347,7 +376,7 @@ void CandidateSearch::compose(const State &from, const Parse &parse, std::vector
                    true, from.common};
     if (parse.kind == Parse::Kind::Partial) {
         onset(composed.thai);
-        out.push_back(std::move(composed));
+        out.add(std::move(composed));
         return;
     }
     const bool closed = !parse.coda.empty();
@@ -365,21 +394,26 @@ void CandidateSearch::compose(const State &from, const Parse &parse, std::vector
                 composed.thai += char(slot);
         }
         composed.cost += pattern.cost;
-        out.push_back(std::move(composed));
+        out.add(std::move(composed));
         return;
     }
 }
 
 void CandidateSearch::prune(std::vector<State> &states, std::size_t keep)
 {
-    // A state inside a word has its word boundary still to pay.
-    const auto due = [](const State &state) { return state.cost + (state.word.depth != 0 ? WordCost : 0); };
-    std::stable_sort(states.begin(), states.end(), [&](const State &a, const State &b) { return due(a) < due(b); });
+    // A state inside a word has its word boundary still to pay. The states
+    // are ordered by index, not moved, until the kept ones are known.
+    std::vector<std::pair<int, std::uint32_t>> order;
+    order.reserve(states.size());
+    for (std::uint32_t i = 0; i < states.size(); ++i)
+        order.emplace_back(states[i].cost + (states[i].word.depth != 0 ? WordCost : 0), i);
+    std::sort(order.begin(), order.end());
     std::vector<State> kept;
     kept.reserve(std::min(keep, states.size()));
-    for (State &state : states) {
+    for (const auto &[due, i] : order) {
         if (kept.size() == keep)
             break;
+        State &state = states[i];
         const bool seen = std::any_of(kept.begin(), kept.end(), [&](const State &k) {
             return k.word.depth == state.word.depth && k.thai == state.thai;
         });
@@ -389,32 +423,46 @@ void CandidateSearch::prune(std::vector<State> &states, std::size_t keep)
     states = std::move(kept);
 }
 
+// Every syllable ending at `end` (or, partial, the onsets still being typed
+// there) from every state before it, the cheapest first so that the sink's
+// limit soon cuts the rest.
+void CandidateSearch::expandAll(std::size_t end, bool partial, Sink &out) const
+{
+    std::vector<Parse> parses;
+    std::vector<std::pair<int, std::pair<const State *, std::size_t>>> order;
+    for (std::size_t begin = end - std::min(end, MostSyllableLetters); begin < end; ++begin) {
+        if (input_.find(char(Separator), begin) < end)
+            continue;
+        const std::size_t first = parses.size();
+        parsesEndingAt(begin, end, partial, parses);
+        for (const State &from : beams_[begin])
+            for (std::size_t k = first; k < parses.size(); ++k)
+                order.push_back({from.cost + parses[k].cost, {&from, k}});
+    }
+    std::sort(order.begin(), order.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[cost, source] : order) {
+        expand(*source.first, parses[source.second], out);
+        compose(*source.first, parses[source.second], out);
+    }
+}
+
 void CandidateSearch::fillBeam(std::size_t end)
 {
-    std::vector<State> states;
+    Sink sink;
+    sink.enough = 2 * BeamWidth;
     if (input_[end - 1] == char(Separator)) {
-        states = beams_[end - 1];
+        sink.states = beams_[end - 1];
     } else {
-        std::vector<Parse> parses;
-        for (std::size_t begin = end - std::min(end, MostSyllableLetters); begin < end; ++begin) {
-            if (input_.find(char(Separator), begin) < end)
-                continue;
-            parses.clear();
-            parsesEndingAt(begin, end, false, parses);
-            for (const State &from : beams_[begin])
-                for (const Parse &parse : parses) {
-                    expand(from, parse, states);
-                    compose(from, parse, states);
-                }
-        }
-        if (states.empty())
+        expandAll(end, false, sink);
+        if (sink.states.empty())
             for (State skipped : beams_[end - 1]) {
                 skipped.cost += SkippedLetterCost;
-                states.push_back(std::move(skipped));
+                sink.states.push_back(std::move(skipped));
             }
     }
-    prune(states, BeamWidth);
-    beams_.push_back(std::move(states));
+    prune(sink.states, BeamWidth);
+    beams_.push_back(std::move(sink.states));
 }
 
 std::vector<Candidate> CandidateSearch::candidates(std::string_view romanised, std::size_t most)
@@ -426,64 +474,45 @@ std::vector<Candidate> CandidateSearch::candidates(std::string_view romanised, s
     if (n == 0 || most == 0)
         return {};
 
-    std::vector<State> ends = beams_[n];
-    if (input_[n - 1] != char(Separator)) {
-        std::vector<Parse> parses;
-        for (std::size_t begin = n - std::min(n, MostSyllableLetters); begin < n; ++begin) {
-            if (input_.find(char(Separator), begin) < n)
-                continue;
-            parses.clear();
-            parsesEndingAt(begin, n, true, parses);
-            for (const State &from : beams_[begin])
-                for (const Parse &parse : parses) {
-                    expand(from, parse, ends);
-                    compose(from, parse, ends);
-                }
-        }
-    }
+    Sink sink;
+    sink.enough = 2 * BeamWidth;
+    if (input_[n - 1] != char(Separator))
+        expandAll(n, true, sink);
+    std::vector<State> &ends = sink.states;
+    ends.insert(ends.end(), beams_[n].begin(), beams_[n].end());
 
-    struct Ranked {
-        Candidate candidate;
-        int words;
-        int taken;
-        int common;
-    };
-    std::vector<Ranked> ranked;
-    for (const State &state : ends) {
-        if (state.word.depth == 0) {
-            if (state.words > 0)
-                ranked.push_back({{state.thai, state.cost, !state.composed}, state.words, 0, state.common});
+    // Inside a word, the shortest of the first words that go on from here
+    // is offered; that is worked out only for the states that rank.
+    std::vector<std::tuple<int, int, int, int, std::uint32_t>> order;   // cost, words, taken, -common, state
+    for (std::uint32_t i = 0; i < ends.size(); ++i) {
+        const State &state = ends[i];
+        if (state.word.depth == 0 && state.words == 0)
             continue;
-        }
-        // Inside a word: offer the shortest word that goes on from here.
-        std::uint32_t best = state.word.first;
-        const std::uint32_t last = std::min(state.word.last, state.word.first + 64);
-        for (std::uint32_t i = state.word.first; i < last; ++i)
-            if (dictionary_->word(i).size() < dictionary_->word(best).size())
-                best = i;
-        const std::string_view word = dictionary_->word(best);
-        std::string thai = state.thai;
-        thai.append(word.substr(state.word.depth));
-        ranked.push_back({{std::move(thai), state.cost + CompletionCost + WordCost, !state.composed}, state.words + 1, 0, state.common});
+        const bool inWord = state.word.depth != 0;
+        const int cost = state.cost + (inWord ? CompletionCost + WordCost : 0);
+        int taken = 0;
+        if (!inWord)
+            if (const auto it = taken_.find(state.thai); it != taken_.end())
+                taken = it->second;
+        order.emplace_back(cost, state.words + (inWord ? 1 : 0), -taken, -int(state.common), i);
     }
-    for (Ranked &r : ranked)
-        if (const auto it = taken_.find(r.candidate.thai); it != taken_.end())
-            r.taken = it->second;
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
-        if (a.candidate.cost != b.candidate.cost)
-            return a.candidate.cost < b.candidate.cost;
-        if (a.words != b.words)
-            return a.words < b.words;
-        if (a.taken != b.taken)
-            return a.taken > b.taken;
-        return a.common > b.common;
-    });
+    std::sort(order.begin(), order.end());
     std::vector<Candidate> out;
-    for (Ranked &r : ranked) {
+    for (const auto &[cost, words, taken, common, i] : order) {
         if (out.size() == most)
             break;
-        if (std::none_of(out.begin(), out.end(), [&](const Candidate &c) { return c.thai == r.candidate.thai; }))
-            out.push_back(std::move(r.candidate));
+        const State &state = ends[i];
+        std::string thai = state.thai;
+        if (state.word.depth != 0) {
+            std::uint32_t best = state.word.first;
+            const std::uint32_t last = std::min(state.word.last, state.word.first + 16);
+            for (std::uint32_t k = state.word.first + 1; k < last; ++k)
+                if (dictionary_->word(k).size() < dictionary_->word(best).size())
+                    best = k;
+            thai.append(dictionary_->word(best).substr(state.word.depth));
+        }
+        if (std::none_of(out.begin(), out.end(), [&](const Candidate &c) { return c.thai == thai; }))
+            out.push_back({std::move(thai), cost, !state.composed});
     }
     return out;
 }

@@ -64,12 +64,14 @@ public:
 private:
     struct Parse;
     struct Expansion;
+    struct Sink;
 
     void normalise(std::string_view romanised);
     void fillBeam(std::size_t end);
     void parsesEndingAt(std::size_t begin, std::size_t end, bool partial, std::vector<Parse> &out) const;
-    void expand(const State &from, const Parse &parse, std::vector<State> &out) const;
-    void compose(const State &from, const Parse &parse, std::vector<State> &out) const;
+    void expand(const State &from, const Parse &parse, Sink &out) const;
+    void compose(const State &from, const Parse &parse, Sink &out) const;
+    void expandAll(std::size_t end, bool partial, Sink &out) const;
     void finish(Expansion &expansion, Dictionary::Prefix word, int cost, std::uint8_t lastFinal) const;
     void walk(Expansion &expansion, std::size_t at, Dictionary::Prefix word, int cost) const;
     void walkCoda(Expansion &expansion, std::size_t at, Dictionary::Prefix word, int cost) const;

@@ -89,8 +89,27 @@ void Dictionary::index()
     offsets_.erase(std::unique(offsets_.begin(), offsets_.end(), same), offsets_.end());
     offsets_.shrink_to_fit();
     bytes_.shrink_to_fit();
+    for (unsigned byte = 1; byte < 256; ++byte)
+        firstBytes_[byte] = step(all(), static_cast<unsigned char>(byte));
     countCompounds();
+    findTails();
 }
+
+void Dictionary::findTails()
+{
+    constexpr char Thanthakhat = char(0xEC);
+    tails_.clear();
+    for (std::uint32_t index = 0; index < offsets_.size(); ++index) {
+        const std::string_view current = word(index);
+        for (std::size_t at = current.find(Thanthakhat); at != std::string_view::npos;
+             at = current.find(Thanthakhat, at + 1)) {
+            if (tails_.size() <= at)
+                tails_.resize(at + 1);
+            tails_[at].push_back(index);
+        }
+    }
+}
+
 
 // The index of a word, or size() when it is not one.
 std::uint32_t Dictionary::find(std::string_view word) const
@@ -134,6 +153,8 @@ Dictionary::Prefix Dictionary::step(Prefix prefix, unsigned char byte) const
 {
     if (prefix.empty() || byte == 0)
         return {prefix.first, prefix.first, prefix.depth + 1};
+    if (prefix.depth == 0 && prefix.last - prefix.first == offsets_.size() && firstBytes_[byte].depth == 1)
+        return firstBytes_[byte];
     // Below the range's first word only when it is the prefix itself.
     std::uint32_t lo = prefix.first;
     std::uint32_t hi = prefix.last;
@@ -146,7 +167,16 @@ Dictionary::Prefix Dictionary::step(Prefix prefix, unsigned char byte) const
             hi = mid;
     }
     const std::uint32_t first = lo;
-    hi = prefix.last;
+    // The range that goes on with `byte` is mostly short: gallop to its end.
+    std::uint32_t stride = 1;
+    hi = lo;
+    while (hi < prefix.last && byteAt(hi, prefix.depth) == byte) {
+        lo = hi + 1;
+        hi = std::min(prefix.last, hi + stride);
+        stride *= 2;
+    }
+    if (hi > prefix.last)
+        hi = prefix.last;
     while (lo < hi) {
         const std::uint32_t mid = lo + (hi - lo) / 2;
         if (byteAt(mid, prefix.depth) <= byte)
@@ -174,7 +204,10 @@ Dictionary::Prefix Dictionary::nextAfter(Prefix prefix, Prefix child) const
 
 std::size_t Dictionary::bytesHeld() const
 {
-    return bytes_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) + compounds_.capacity();
+    std::size_t bytes = bytes_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) + compounds_.capacity();
+    for (const auto &words : tails_)
+        bytes += sizeof(words) + words.capacity() * sizeof(std::uint32_t);
+    return bytes;
 }
 
 bool Dictionary::contains(const std::string &word) const

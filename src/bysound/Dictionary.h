@@ -2,6 +2,8 @@
 // bytes, searched by prefix.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -67,6 +69,28 @@ public:
     // part of (at most 255; 0 when the prefix is not a word): a sign of how
     // common a word is, which a list of words alone can give.
     int compounds(Prefix prefix) const { return isWord(prefix) ? compounds_[prefix.first] : 0; }
+    // Calls f(letters) for each silent tail that words of `prefix` go on
+    // with: one letter or two before a ◌์ (the ◌์ not included), each once,
+    // at most `most` of them.
+    template <typename F>
+    void forEachTail(Prefix prefix, std::size_t most, F &&f) const
+    {
+        std::string_view last;
+        for (const std::uint32_t at : {prefix.depth + 1, prefix.depth + 2}) {
+            if (at >= tails_.size())
+                continue;
+            const auto &words = tails_[at];
+            for (auto it = std::lower_bound(words.begin(), words.end(), prefix.first);
+                 it != words.end() && *it < prefix.last && most > 0; ++it) {
+                const std::string_view tail = word(*it).substr(prefix.depth, at - prefix.depth);
+                if (tail == last)
+                    continue;
+                last = tail;
+                --most;
+                f(tail);
+            }
+        }
+    }
     // The index-th word in sorted order.
     std::string_view word(std::uint32_t index) const { return {bytes_.data() + offsets_[index]}; }
 
@@ -77,11 +101,15 @@ private:
     }
     void index();
     void countCompounds();
+    void findTails();
     std::uint32_t find(std::string_view word) const;
 
     std::string bytes_;                    // the words, each ended by a zero byte
     std::vector<std::uint32_t> offsets_;   // where each word begins, sorted by word, distinct
+    std::array<Prefix, 256> firstBytes_{};   // the step from the empty prefix, by byte
     std::vector<std::uint8_t> compounds_;  // for each word, the compounds it is a part of
+    // For each position, the words (by index, in order) with a ◌์ there.
+    std::vector<std::vector<std::uint32_t>> tails_;
 };
 
 }   // namespace korvo::bysound

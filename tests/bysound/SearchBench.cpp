@@ -1,0 +1,86 @@
+// The costs of typing by sound: loading the system dictionary (time and
+// memory), and one key at a 20-letter composition (a letter added, a letter
+// taken back) against the same input searched afresh.
+#include "CandidateSearch.h"
+#include "Dictionary.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace korvo::bysound;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double microseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}   // namespace
+
+int main(int argc, char **argv)
+{
+    const std::string path = argc > 1 ? argv[1] : SystemDictionaryPath;
+    std::vector<double> loads;
+    std::shared_ptr<const Dictionary> dictionary;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = Clock::now();
+        dictionary = Dictionary::read(path);
+        loads.push_back(microseconds(Clock::now() - start) / 1000);
+    }
+    if (!dictionary) {
+        std::fprintf(stderr, "no dictionary at %s\n", path.c_str());
+        return 1;
+    }
+    std::printf("bysound-dictionary-load: value=%.1fms goal=150ms\n", median(loads));
+    std::printf("bysound-dictionary-memory: value=%.2fMiB goal=8MiB\n", double(dictionary->bytesHeld()) / (1 << 20));
+
+    // Compositions of 20 letters and more, typed a letter at a time.
+    const std::vector<std::string> inputs = {
+        "nakhonratchasimaphuket", "sawatdikhrapkhopkhunmak", "krungthepmahanakhonamon",
+        "rongphayabanchulalongkon", "chiangmaichiangraiphrae", "mahawitthayalaikasetsat",
+    };
+    std::vector<double> grown, shrunk, fresh;
+    for (int round = 0; round < 20; ++round)
+        for (const std::string &input : inputs) {
+            CandidateSearch typing(dictionary);
+            for (std::size_t n = 1; n < 20; ++n)
+                typing.candidates(input.substr(0, n));
+            auto start = Clock::now();
+            typing.candidates(input.substr(0, 20));
+            grown.push_back(microseconds(Clock::now() - start));
+            start = Clock::now();
+            typing.candidates(input.substr(0, 19));
+            shrunk.push_back(microseconds(Clock::now() - start));
+            CandidateSearch afresh(dictionary);
+            start = Clock::now();
+            afresh.candidates(input.substr(0, 20));
+            fresh.push_back(microseconds(Clock::now() - start));
+        }
+    std::printf("bysound-append@20: ratio=%.2f goal=0.5 korvo=%.1fµs baseline=%.1fµs\n", median(grown) / median(fresh),
+                median(grown), median(fresh));
+    std::printf("bysound-backspace@20: ratio=%.2f goal=0.5 korvo=%.1fµs baseline=%.1fµs\n",
+                median(shrunk) / median(fresh), median(shrunk), median(fresh));
+
+    // The longest input read, typed at once and a letter at a time.
+    CandidateSearch longest(dictionary);
+    const std::string many(MostLetters + 10, 'a');
+    std::string text;
+    for (const std::string &input : inputs)
+        text += input;
+    auto start = Clock::now();
+    longest.candidates(text);
+    std::printf("bysound-longest-input: value=%.1fµs\n", microseconds(Clock::now() - start));
+    return 0;
+}
