@@ -91,6 +91,13 @@ void Dictionary::index()
     bytes_.shrink_to_fit();
     for (unsigned byte = 1; byte < 256; ++byte)
         firstBytes_[byte] = step(all(), static_cast<unsigned char>(byte));
+    std::vector<Prefix> second(256 * 256);
+    secondBytes_.clear();
+    for (unsigned first = 1; first < 256; ++first)
+        if (!firstBytes_[first].empty())
+            for (unsigned next = 1; next < 256; ++next)
+                second[first * 256 + next] = step(firstBytes_[first], static_cast<unsigned char>(next));
+    secondBytes_ = std::move(second);
     countCompounds();
     findTails();
 }
@@ -155,6 +162,11 @@ Dictionary::Prefix Dictionary::step(Prefix prefix, unsigned char byte) const
         return {prefix.first, prefix.first, prefix.depth + 1};
     if (prefix.depth == 0 && prefix.last - prefix.first == offsets_.size() && firstBytes_[byte].depth == 1)
         return firstBytes_[byte];
+    if (prefix.depth == 1 && !secondBytes_.empty()) {
+        const unsigned first = byteAt(prefix.first, 0);
+        if (firstBytes_[first] == prefix)
+            return secondBytes_[first * 256 + byte];
+    }
     // Below the range's first word only when it is the prefix itself.
     std::uint32_t lo = prefix.first;
     std::uint32_t hi = prefix.last;
@@ -204,7 +216,8 @@ Dictionary::Prefix Dictionary::nextAfter(Prefix prefix, Prefix child) const
 
 std::size_t Dictionary::bytesHeld() const
 {
-    std::size_t bytes = bytes_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) + compounds_.capacity();
+    std::size_t bytes = bytes_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) + compounds_.capacity()
+                      + sizeof(firstBytes_) + secondBytes_.capacity() * sizeof(Prefix);
     for (const auto &words : tails_)
         bytes += sizeof(words) + words.capacity() * sizeof(std::uint32_t);
     return bytes;

@@ -107,6 +107,7 @@ private:
     std::string bytes_;                    // the words, each ended by a zero byte
     std::vector<std::uint32_t> offsets_;   // where each word begins, sorted by word, distinct
     std::array<Prefix, 256> firstBytes_{};   // the step from the empty prefix, by byte
+    std::vector<Prefix> secondBytes_;        // the step from each one-byte prefix, by both bytes
     std::vector<std::uint8_t> compounds_;  // for each word, the compounds it is a part of
     // For each position, the words (by index, in order) with a ◌์ there.
     std::vector<std::vector<std::uint32_t>> tails_;
