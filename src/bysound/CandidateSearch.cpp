@@ -69,6 +69,7 @@ struct CandidateSearch::Parse {
         Syllable,   // onset, vowel and perhaps a coda
         Linking,    // an onset and "a" whose consonant is the last syllable's final: nothing written
         Partial,    // the onset of a syllable still being typed, at the end of the input
+        Implicit,   // a consonant and "a", the consonant alone written, inside a word: ก(ะ)ลา
     };
     Kind kind = Kind::Syllable;
     std::span<const Sound> before;   // a consonant with an implicit "a" before the onset, or none
@@ -169,6 +170,8 @@ void CandidateSearch::parsesEndingAt(std::size_t begin, std::size_t end, bool pa
         }
         if (before.empty() && letters > 0 && (rest == "a" || rest == "aa"))
             out.push_back({Parse::Kind::Linking, {}, onset, {}, Vowel::A, cost + LinkingSyllableCost});
+        if (before.empty() && letters > 0 && rest == "a")
+            out.push_back({Parse::Kind::Implicit, {}, onset, {}, Vowel::A, cost + ImplicitACost + 1});
         for (const VowelSpelling &vowel : VowelSpellings) {
             if (!rest.starts_with(vowel.latin))
                 continue;
@@ -331,6 +334,23 @@ void CandidateSearch::expand(const State &from, const Parse &parse, Sink &out) c
     if (!dictionary_)
         return;
     const Dictionary::Prefix word = from.word.depth == 0 ? dictionary_->all() : from.word;
+    if (parse.kind == Parse::Kind::Implicit) {
+        // Only inside a word: a word does not end with the bare consonant.
+        for (const Sound &onset : parse.onset) {
+            if (onset.thai[1] != 0)
+                continue;
+            const auto next = dictionary_->step(word, onset.thai[0]);
+            if (next.last - next.first > (dictionary_->isWord(next) ? 1u : 0u)) {
+                State state = from;
+                state.thai += char(onset.thai[0]);
+                state.word = next;
+                state.cost += parse.cost + onset.cost;
+                state.lastFinal = 0;
+                out.add(std::move(state));
+            }
+        }
+        return;
+    }
     Expansion e{from, parse, nullptr, from.thai, 0, out};
     if (parse.kind == Parse::Kind::Partial) {
         // Only the onset is typed: any vowel may follow, a leading one before it.
@@ -362,7 +382,7 @@ void CandidateSearch::expand(const State &from, const Parse &parse, Sink &out) c
 // of a name, say.
 void CandidateSearch::compose(const State &from, const Parse &parse, Sink &out) const
 {
-    if (from.word.depth != 0 || parse.kind == Parse::Kind::Linking)
+    if (from.word.depth != 0 || parse.kind == Parse::Kind::Linking || parse.kind == Parse::Kind::Implicit)
         return;
     const auto add = [](std::string &thai, const Letters &letters) {
         thai.append(letters.begin(), letters.begin() + std::ptrdiff_t(lettersOf(letters)));
