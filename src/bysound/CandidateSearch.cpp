@@ -25,24 +25,20 @@ namespace {
 
 using namespace romanisation;
 
-constexpr int WordCost = 3;           // each word (or composed syllable) finished
-constexpr int ComposedCost = 10;      // a syllable spelt without the dictionary
-constexpr int CompletionCost = 4;     // the input ends inside a word: its shortest word is offered
-constexpr int SkippedLetterCost = 20; // a letter that no syllable reads
+constexpr int WordCost = 3;             // each word (or composed syllable) finished
+constexpr int ComposedCost = 10;        // a syllable spelt without the dictionary
+constexpr int CompletionCost = 4;       // the input ends inside a word: its shortest word is offered
+constexpr int SkippedLetterCost = 20;   // a letter that no syllable reads
 constexpr std::size_t BeamWidth = 32;
 constexpr std::size_t MostSyllableLetters = 14;   // "kha" + "khr" + "ueai" + "ng" is 12
 constexpr Byte Separator = '\'';
 constexpr Byte LeadingVowels[] = {SaraE, SaraAe, SaraO, SaraAiMaimuan, SaraAiMaimalai};
 
-bool isConsonant(Byte b)
-{
-    return b >= KoKai && b <= HoNokhuk;
-}
+bool isConsonant(Byte b) { return b >= KoKai && b <= HoNokhuk; }
 
 // Calls f(letters, rows) for each run of rows of `table` whose Latin stands
 // at the start of `text`.
-template <typename F>
-void forEachRun(std::span<const Sound> table, std::string_view text, F &&f)
+template <typename F> void forEachRun(std::span<const Sound> table, std::string_view text, F &&f)
 {
     for (std::size_t i = 0; i < table.size();) {
         std::size_t j = i + 1;
@@ -74,7 +70,7 @@ struct CandidateSearch::Parse {
     Kind kind = Kind::Syllable;
     std::span<const Sound> before;   // a consonant with an implicit "a" before the onset, or none
     std::span<const Sound> onset;
-    std::span<const Sound> coda;     // none for an open syllable
+    std::span<const Sound> coda;   // none for an open syllable
     Vowel vowel = Vowel::A;
     int cost = 0;
 };
@@ -118,8 +114,7 @@ struct CandidateSearch::Expansion {
     Sink &out;
 };
 
-CandidateSearch::CandidateSearch(std::shared_ptr<const Dictionary> dictionary) : dictionary_(std::move(dictionary))
-{}
+CandidateSearch::CandidateSearch(std::shared_ptr<const Dictionary> dictionary) : dictionary_(std::move(dictionary)) {}
 
 void CandidateSearch::setDictionary(std::shared_ptr<const Dictionary> dictionary)
 {
@@ -128,10 +123,7 @@ void CandidateSearch::setDictionary(std::shared_ptr<const Dictionary> dictionary
     beams_.clear();
 }
 
-void CandidateSearch::took(std::string_view thai)
-{
-    taken_[std::string(thai)] = ++takenCount_;
-}
+void CandidateSearch::took(std::string_view thai) { taken_[std::string(thai)] = ++takenCount_; }
 
 void CandidateSearch::normalise(std::string_view romanised)
 {
@@ -160,32 +152,32 @@ void CandidateSearch::normalise(std::string_view romanised)
 void CandidateSearch::parsesEndingAt(std::size_t begin, std::size_t end, bool partial, std::vector<Parse> &out) const
 {
     const std::string_view text = std::string_view(input_).substr(begin, end - begin);
-    const auto withOnset = [&](std::size_t letters, std::span<const Sound> before, std::span<const Sound> onset,
-                               int cost) {
-        const std::string_view rest = text.substr(letters);
-        if (partial) {
-            if (rest.empty() && letters > 0)
-                out.push_back({Parse::Kind::Partial, before, onset, {}, Vowel::A, cost});
-            return;
-        }
-        if (before.empty() && letters > 0 && (rest == "a" || rest == "aa"))
-            out.push_back({Parse::Kind::Linking, {}, onset, {}, Vowel::A, cost + LinkingSyllableCost});
-        if (before.empty() && letters > 0 && rest == "a")
-            out.push_back({Parse::Kind::Implicit, {}, onset, {}, Vowel::A, cost + ImplicitACost + 1});
-        for (const VowelSpelling &vowel : VowelSpellings) {
-            if (!rest.starts_with(vowel.latin))
-                continue;
-            const std::string_view coda = rest.substr(vowel.latin.size());
-            if (coda.empty()) {
-                out.push_back({Parse::Kind::Syllable, before, onset, {}, vowel.vowel, cost + vowel.cost});
-                continue;
-            }
-            forEachRun(Codas, coda, [&](std::size_t codaLetters, std::span<const Sound> rows) {
-                if (codaLetters == coda.size())
-                    out.push_back({Parse::Kind::Syllable, before, onset, rows, vowel.vowel, cost + vowel.cost});
-            });
-        }
-    };
+    const auto withOnset
+        = [&](std::size_t letters, std::span<const Sound> before, std::span<const Sound> onset, int cost) {
+              const std::string_view rest = text.substr(letters);
+              if (partial) {
+                  if (rest.empty() && letters > 0)
+                      out.push_back({Parse::Kind::Partial, before, onset, {}, Vowel::A, cost});
+                  return;
+              }
+              if (before.empty() && letters > 0 && (rest == "a" || rest == "aa"))
+                  out.push_back({Parse::Kind::Linking, {}, onset, {}, Vowel::A, cost + LinkingSyllableCost});
+              if (before.empty() && letters > 0 && rest == "a")
+                  out.push_back({Parse::Kind::Implicit, {}, onset, {}, Vowel::A, cost + ImplicitACost + 1});
+              for (const VowelSpelling &vowel : VowelSpellings) {
+                  if (!rest.starts_with(vowel.latin))
+                      continue;
+                  const std::string_view coda = rest.substr(vowel.latin.size());
+                  if (coda.empty()) {
+                      out.push_back({Parse::Kind::Syllable, before, onset, {}, vowel.vowel, cost + vowel.cost});
+                      continue;
+                  }
+                  forEachRun(Codas, coda, [&](std::size_t codaLetters, std::span<const Sound> rows) {
+                      if (codaLetters == coda.size())
+                          out.push_back({Parse::Kind::Syllable, before, onset, rows, vowel.vowel, cost + vowel.cost});
+                  });
+              }
+          };
     withOnset(0, {}, NoOnset, 0);
     forEachRun(Onsets, text, [&](std::size_t letters, std::span<const Sound> rows) {
         withOnset(letters, {}, rows, 0);
@@ -205,8 +197,13 @@ void CandidateSearch::finish(Expansion &e, Dictionary::Prefix word, int cost, st
 {
     const Dictionary &dictionary = *dictionary_;
     if (dictionary.isWord(word))
-        e.out.add({e.thai, {}, cost + WordCost, std::uint8_t(e.from.words + 1), lastFinal, e.from.composed,
-                         std::uint16_t(e.from.common + dictionary.compounds(word))});
+        e.out.add({e.thai,
+                   {},
+                   cost + WordCost,
+                   std::uint8_t(e.from.words + 1),
+                   lastFinal,
+                   e.from.composed,
+                   std::uint16_t(e.from.common + dictionary.compounds(word))});
     if (word.last - word.first > (dictionary.isWord(word) ? 1u : 0u))
         e.out.add({e.thai, word, cost, e.from.words, lastFinal, e.from.composed, e.from.common});
 }
@@ -272,8 +269,8 @@ void CandidateSearch::walk(Expansion &e, std::size_t at, Dictionary::Prefix word
     const std::size_t length = e.thai.size();
     if (slot == OnsetSlot) {
         static constexpr Sound NoConsonant[] = {{"", {}, 0}};
-        const std::span<const Sound> before = e.parse.before.empty() ? std::span<const Sound>(NoConsonant)
-                                                                     : e.parse.before;
+        const std::span<const Sound> before
+            = e.parse.before.empty() ? std::span<const Sound>(NoConsonant) : e.parse.before;
         for (const Sound &first : before) {
             if (lettersOf(first.thai) > 1)
                 continue;
@@ -370,7 +367,8 @@ void CandidateSearch::expand(const State &from, const Parse &parse, Sink &out) c
     for (const VowelTemplate &pattern : VowelTemplates) {
         if (pattern.vowel != parse.vowel)
             continue;
-        const bool withCoda = std::find(pattern.pattern.begin(), pattern.pattern.end(), CodaSlot) != pattern.pattern.end();
+        const bool withCoda
+            = std::find(pattern.pattern.begin(), pattern.pattern.end(), CodaSlot) != pattern.pattern.end();
         if (withCoda != closed)
             continue;
         e.pattern = &pattern;
@@ -392,8 +390,9 @@ void CandidateSearch::compose(const State &from, const Parse &parse, Sink &out) 
             add(thai, parse.before.front().thai);
         add(thai, parse.onset.front().thai);
     };
-    State composed{from.thai, {}, from.cost + parse.cost + ComposedCost + WordCost, std::uint8_t(from.words + 1), 0,
-                   true, from.common};
+    State composed{
+        from.thai, {},         from.cost + parse.cost + ComposedCost + WordCost, std::uint8_t(from.words + 1), 0,
+        true,      from.common};
     if (parse.kind == Parse::Kind::Partial) {
         onset(composed.thai);
         out.add(std::move(composed));
@@ -401,7 +400,8 @@ void CandidateSearch::compose(const State &from, const Parse &parse, Sink &out) 
     }
     const bool closed = !parse.coda.empty();
     for (const VowelTemplate &pattern : VowelTemplates) {
-        const bool withCoda = std::find(pattern.pattern.begin(), pattern.pattern.end(), CodaSlot) != pattern.pattern.end();
+        const bool withCoda
+            = std::find(pattern.pattern.begin(), pattern.pattern.end(), CodaSlot) != pattern.pattern.end();
         if (pattern.vowel != parse.vowel || withCoda != closed)
             continue;
         for (const Byte slot : pattern.pattern) {
@@ -459,8 +459,7 @@ void CandidateSearch::expandAll(std::size_t end, bool partial, Sink &out) const
             for (std::size_t k = first; k < parses.size(); ++k)
                 order.push_back({from.cost + parses[k].cost, {&from, k}});
     }
-    std::sort(order.begin(), order.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (const auto &[cost, source] : order) {
         expand(*source.first, parses[source.second], out);
         compose(*source.first, parses[source.second], out);

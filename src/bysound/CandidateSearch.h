@@ -52,8 +52,8 @@ public:
 
     // One way of having spelt the input up to a position.
     struct State {
-        std::string thai;             // TIS-620 so far
-        Dictionary::Prefix word;      // the dictionary word being spelt; depth 0 between words
+        std::string thai;          // TIS-620 so far
+        Dictionary::Prefix word;   // the dictionary word being spelt; depth 0 between words
         int cost = 0;
         std::uint8_t words = 0;       // words (or composed syllables) finished
         std::uint8_t lastFinal = 0;   // the final consonant of the last syllable, or 0
@@ -79,8 +79,8 @@ private:
     static void prune(std::vector<State> &states, std::size_t keep);
 
     std::shared_ptr<const Dictionary> dictionary_;
-    std::string input_;                        // the letters read: lower case, one separator between syllables
-    std::vector<std::vector<State>> beams_;    // beams_[i]: the best states having spelt input_[0, i)
+    std::string input_;                            // the letters read: lower case, one separator between syllables
+    std::vector<std::vector<State>> beams_;        // beams_[i]: the best states having spelt input_[0, i)
     std::unordered_map<std::string, int> taken_;   // candidates taken, by how recently
     int takenCount_ = 0;
 };

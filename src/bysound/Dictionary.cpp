@@ -51,8 +51,8 @@ std::shared_ptr<const Dictionary> Dictionary::read(const std::string &path)
     while (at != std::string::npos && at < text.size()) {
         const std::size_t begin = at + 1;
         at = text.find('\n', begin);
-        const std::string_view line =
-            std::string_view(text).substr(begin, (at == std::string::npos ? text.size() : at) - begin);
+        const std::string_view line
+            = std::string_view(text).substr(begin, (at == std::string::npos ? text.size() : at) - begin);
         const std::size_t end = std::min(line.find('/'), line.find_first_of("\r\t "));
         const auto offset = std::uint32_t(dictionary->bytes_.size());
         if (appendTis620(dictionary->bytes_, line.substr(0, end))) {
@@ -68,6 +68,8 @@ std::shared_ptr<const Dictionary> Dictionary::read(const std::string &path)
 
 std::shared_ptr<const Dictionary> Dictionary::ofWords(std::vector<std::string> words)
 {
+    // Sorted first, the words' offsets come out nearly in order.
+    std::sort(words.begin(), words.end());
     auto dictionary = std::make_shared<Dictionary>();
     for (const std::string &word : words) {
         if (word.empty() || word.find('\0') != std::string::npos)
@@ -91,7 +93,7 @@ void Dictionary::index()
     bytes_.shrink_to_fit();
     for (unsigned byte = 1; byte < 256; ++byte)
         firstBytes_[byte] = step(all(), static_cast<unsigned char>(byte));
-    std::vector<Prefix> second(256 * 256);
+    std::vector<Prefix> second(std::size_t(256) * 256);
     secondBytes_.clear();
     for (unsigned first = 1; first < 256; ++first)
         if (!firstBytes_[first].empty())
@@ -116,7 +118,6 @@ void Dictionary::findTails()
         }
     }
 }
-
 
 // The index of a word, or size() when it is not one.
 std::uint32_t Dictionary::find(std::string_view word) const
@@ -217,9 +218,9 @@ Dictionary::Prefix Dictionary::nextAfter(Prefix prefix, Prefix child) const
 std::size_t Dictionary::bytesHeld() const
 {
     std::size_t bytes = bytes_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) + compounds_.capacity()
-                      + sizeof(firstBytes_) + secondBytes_.capacity() * sizeof(Prefix);
+                        + sizeof(firstBytes_) + secondBytes_.capacity() * sizeof(Prefix);
     for (const auto &words : tails_)
-        bytes += sizeof(words) + words.capacity() * sizeof(std::uint32_t);
+        bytes += sizeof(std::vector<std::uint32_t>) + words.capacity() * sizeof(std::uint32_t);
     return bytes;
 }
 

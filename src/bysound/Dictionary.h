@@ -72,8 +72,7 @@ public:
     // Calls f(letters) for each silent tail that words of `prefix` go on
     // with: one letter or two before a ◌์ (the ◌์ not included), each once,
     // at most `most` of them.
-    template <typename F>
-    void forEachTail(Prefix prefix, std::size_t most, F &&f) const
+    template <typename F> void forEachTail(Prefix prefix, std::size_t most, F &&f) const
     {
         std::string_view last;
         for (const std::uint32_t at : {prefix.depth + 1, prefix.depth + 2}) {
@@ -104,11 +103,11 @@ private:
     void findTails();
     std::uint32_t find(std::string_view word) const;
 
-    std::string bytes_;                    // the words, each ended by a zero byte
-    std::vector<std::uint32_t> offsets_;   // where each word begins, sorted by word, distinct
+    std::string bytes_;                      // the words, each ended by a zero byte
+    std::vector<std::uint32_t> offsets_;     // where each word begins, sorted by word, distinct
     std::array<Prefix, 256> firstBytes_{};   // the step from the empty prefix, by byte
     std::vector<Prefix> secondBytes_;        // the step from each one-byte prefix, by both bytes
-    std::vector<std::uint8_t> compounds_;  // for each word, the compounds it is a part of
+    std::vector<std::uint8_t> compounds_;    // for each word, the compounds it is a part of
     // For each position, the words (by index, in order) with a ◌์ there.
     std::vector<std::vector<std::uint32_t>> tails_;
 };

@@ -19,9 +19,9 @@ std::shared_ptr<const Dictionary> words()
 {
     static const auto dictionary = [] {
         std::vector<std::string> list;
-        for (const char *word : {"สวัสดี", "ครับ", "ขอบคุณ", "สบาย", "ดี", "เจริญ", "นคร", "ราช", "สีมา", "ภูมิ",
-                                 "จันทร์", "สมุทร", "ไทย", "กิน", "ข้าว", "เขา", "เข้า", "ขาว", "สม", "ไป", "มา",
-                                 "เมือง", "เบียร์", "ศรี", "เหตุ", "ใหญ่", "อร่อย"})
+        for (const char *word :
+             {"สวัสดี", "ครับ", "ขอบคุณ", "สบาย", "ดี",  "เจริญ", "นคร", "ราช",  "สีมา",  "ภูมิ", "จันทร์", "สมุทร", "ไทย", "กิน",
+              "ข้าว",  "เขา", "เข้า",   "ขาว",  "สม", "ไป",   "มา",  "เมือง", "เบียร์", "ศรี", "เหตุ",  "ใหญ่",  "อร่อย"})
             list.push_back(tis(word));
         return Dictionary::ofWords(list);
     }();
@@ -83,15 +83,37 @@ TEST(CandidateSearch, OffersTheWordOfASpellingFirst)
         const char *romanised;
         const char *thai;
     } cases[] = {
-        {"sawatdi", "สวัสดี"},      {"sawasdee", "สวัสดี"},       {"sawatdee", "สวัสดี"},   {"SaWatDi", "สวัสดี"},
-        {"sa-wat-di", "สวัสดี"},    {"sa'wat'di", "สวัสดี"},      {"khopkhun", "ขอบคุณ"},   {"kopkun", "ขอบคุณ"},
-        {"khop khun", "ขอบคุณ"},    {"sabai", "สบาย"},            {"sabay", "สบาย"},        {"charoen", "เจริญ"},
-        {"jaroen", "เจริญ"},        {"nakhon", "นคร"},        {"ratchasima", "ราชสีมา"},
-        {"phum", "ภูมิ"},           {"chan", "จันทร์"},           {"samut", "สมุทร"},       {"si", "ศรี"},
-        {"het", "เหตุ"},            {"bia", "เบียร์"},            {"bear", "เบียร์"},       {"thai", "ไทย"},
-        {"mueang", "เมือง"},        {"muang", "เมือง"},           {"yai", "ใหญ่"},          {"aroi", "อร่อย"},
-        {"sawatdi khrap", "สวัสดีครับ"}, {"sawatdikrap", "สวัสดีครับ"},
-        {"sabai di", "สบายดี"},     {"nakhon ratchasima", "นครราชสีมา"},
+        {"sawatdi", "สวัสดี"},
+        {"sawasdee", "สวัสดี"},
+        {"sawatdee", "สวัสดี"},
+        {"SaWatDi", "สวัสดี"},
+        {"sa-wat-di", "สวัสดี"},
+        {"sa'wat'di", "สวัสดี"},
+        {"khopkhun", "ขอบคุณ"},
+        {"kopkun", "ขอบคุณ"},
+        {"khop khun", "ขอบคุณ"},
+        {"sabai", "สบาย"},
+        {"sabay", "สบาย"},
+        {"charoen", "เจริญ"},
+        {"jaroen", "เจริญ"},
+        {"nakhon", "นคร"},
+        {"ratchasima", "ราชสีมา"},
+        {"phum", "ภูมิ"},
+        {"chan", "จันทร์"},
+        {"samut", "สมุทร"},
+        {"si", "ศรี"},
+        {"het", "เหตุ"},
+        {"bia", "เบียร์"},
+        {"bear", "เบียร์"},
+        {"thai", "ไทย"},
+        {"mueang", "เมือง"},
+        {"muang", "เมือง"},
+        {"yai", "ใหญ่"},
+        {"aroi", "อร่อย"},
+        {"sawatdi khrap", "สวัสดีครับ"},
+        {"sawatdikrap", "สวัสดีครับ"},
+        {"sabai di", "สบายดี"},
+        {"nakhon ratchasima", "นครราชสีมา"},
     };
     CandidateSearch search(words());
     for (const auto &c : cases)
@@ -103,6 +125,7 @@ TEST(CandidateSearch, OffersEverySpellingOfTheSameSoundOnce)
     CandidateSearch search(words());
     const auto candidates = search.candidates("khao");
     std::vector<std::string> thai;
+    thai.reserve(candidates.size());
     for (const Candidate &candidate : candidates)
         thai.push_back(utf8(candidate.thai));
     for (const char *word : {"ข้าว", "เขา", "เข้า", "ขาว"})
@@ -127,11 +150,8 @@ TEST(CandidateSearch, ComposesWhatTheDictionaryLacks)
         const char *withWords;
         const char *withoutDictionary;
     } cases[] = {
-        {"kin", "กิน", "กิน"},
-        {"somchai", "สมไช", "สมไช"},
-        {"khon", "คน", "ขน"},
-        {"mueang", "เมือง", "เมือง"},
-        {"chiang mai", "เชียงไม", "เชียงไม"},
+        {"kin", "กิน", "กิน"},        {"somchai", "สมไช", "สมไช"},        {"khon", "คน", "ขน"},
+        {"mueang", "เมือง", "เมือง"}, {"chiang mai", "เชียงไม", "เชียงไม"},
     };
     CandidateSearch withWords(words());
     CandidateSearch without;
@@ -165,14 +185,17 @@ TEST(CandidateSearch, GrowingAndShrinkingGiveWhatAFreshSearchGives)
     std::mt19937 random(7);
     CandidateSearch typing(words());
     for (int round = 0; round < 40; ++round) {
-        const std::string input = round % 4 == 0 ? "sawatdikhrapkhopkhunnakhonratchasima" : randomInput(random, 30, false);
+        const std::string input
+            = round % 4 == 0 ? "sawatdikhrapkhopkhunnakhonratchasima" : randomInput(random, 30, false);
         for (std::size_t n = 0; n <= input.size(); ++n) {
             CandidateSearch fresh(words());
-            ASSERT_EQ(typing.candidates(input.substr(0, n)), fresh.candidates(input.substr(0, n))) << input.substr(0, n);
+            ASSERT_EQ(typing.candidates(input.substr(0, n)), fresh.candidates(input.substr(0, n)))
+                << input.substr(0, n);
         }
         for (std::size_t n = input.size(); n-- > 0;) {
             CandidateSearch fresh(words());
-            ASSERT_EQ(typing.candidates(input.substr(0, n)), fresh.candidates(input.substr(0, n))) << input.substr(0, n);
+            ASSERT_EQ(typing.candidates(input.substr(0, n)), fresh.candidates(input.substr(0, n)))
+                << input.substr(0, n);
         }
     }
 }
@@ -195,8 +218,9 @@ TEST(CandidateSearch, TakesAnyBytes)
     std::mt19937 random(11);
     CandidateSearch search(words());
     CandidateSearch without;
-    for (const std::string &input : {std::string(), std::string(" -'"), std::string("1234!?"), std::string("\0\xff\x80", 3),
-                                    std::string("xqz"), std::string(200, 'a'), std::string(100, '-')}) {
+    for (const std::string &input :
+         {std::string(), std::string(" -'"), std::string("1234!?"), std::string("\0\xff\x80", 3), std::string("xqz"),
+          std::string(200, 'a'), std::string(100, '-')}) {
         for (const Candidate &candidate : search.candidates(input))
             EXPECT_TRUE(inStoredOrder(candidate.thai));
         without.candidates(input);
@@ -236,8 +260,8 @@ TEST(CandidateSearch, RanksWhatWasTakenFirstAmongEqualCosts)
     search.took(before.front().thai);
     EXPECT_EQ(search.candidates("khao").front().thai, before.front().thai);
     // Taking does not lift a candidate above a cheaper spelling.
-    const auto dearer = std::find_if(before.begin(), before.end(),
-                                     [&](const Candidate &c) { return c.cost > before.front().cost; });
+    const auto dearer
+        = std::find_if(before.begin(), before.end(), [&](const Candidate &c) { return c.cost > before.front().cost; });
     ASSERT_NE(dearer, before.end());
     search.took(dearer->thai);
     EXPECT_EQ(search.candidates("khao").front().thai, before.front().thai);
@@ -257,16 +281,16 @@ TEST(CandidateSearch, SpellsWithTheSystemDictionary)
         {"sabai di", "สบายดี"},
         {"nakhon ratchasima", "นครราชสีมา"},
         {"chiang mai", "เชียงใหม่"},
-       
+
     };
     CandidateSearch search(dictionary);
     for (const auto &c : cases)
         EXPECT_EQ(first(search, c.romanised), c.thai) << c.romanised;
     // Short or long, the dictionary has both: the one meant is among the first.
     const auto greeting = search.candidates("sawatdi khrap", 3);
-    EXPECT_NE(std::find_if(greeting.begin(), greeting.end(),
-                           [](const Candidate &c) { return c.thai == tis("สวัสดีครับ"); }),
-              greeting.end());
+    EXPECT_NE(
+        std::find_if(greeting.begin(), greeting.end(), [](const Candidate &c) { return c.thai == tis("สวัสดีครับ"); }),
+        greeting.end());
     // Every beginning of a phrase being typed offers something.
     const std::string phrase = "sawatdikhrapkhopkhunmak";
     for (std::size_t n = 1; n <= phrase.size(); ++n)

@@ -16,10 +16,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double microseconds(Clock::duration d)
-{
-    return std::chrono::duration<double, std::micro>(d).count();
-}
+double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 double median(std::vector<double> v)
 {
@@ -48,7 +45,7 @@ int main(int argc, char **argv)
 
     // Compositions of 20 letters and more, typed a letter at a time.
     const std::vector<std::string> inputs = {
-        "nakhonratchasimaphuket", "sawatdikhrapkhopkhunmak", "krungthepmahanakhonamon",
+        "nakhonratchasimaphuket",   "sawatdikhrapkhopkhunmak", "krungthepmahanakhonamon",
         "rongphayabanchulalongkon", "chiangmaichiangraiphrae", "mahawitthayalaikasetsat",
     };
     std::vector<double> grown, shrunk, fresh;

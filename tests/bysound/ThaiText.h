@@ -17,7 +17,8 @@ inline std::string tis(std::string_view utf8)
             ++i;
             continue;
         }
-        const char32_t cp = char32_t((lead & 0x0F) << 12) | char32_t((static_cast<unsigned char>(utf8[i + 1]) & 0x3F) << 6)
+        const char32_t cp = char32_t((lead & 0x0F) << 12)
+                            | char32_t((static_cast<unsigned char>(utf8[i + 1]) & 0x3F) << 6)
                             | char32_t(static_cast<unsigned char>(utf8[i + 2]) & 0x3F);
         out += char(cp - 0x0E00 + 0xA0);
         i += 3;
