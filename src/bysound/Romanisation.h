@@ -181,7 +181,7 @@ inline constexpr Sound Codas[] = {
     {"f", {FoFan}, 1},           // ฟ
     {"f", {PhoPhan}, 2},         // พ
     {"n", {NoNu}, 0},            // น
-    {"n", {NoNen}, 1},           // ณ
+    {"n", {NoNen}, 0},           // ณ
     {"n", {RoRua}, 1},           // ร
     {"n", {LoLing}, 1},          // ล
     {"n", {YoYing}, 2},          // ญ
