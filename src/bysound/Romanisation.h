@@ -53,7 +53,7 @@ inline constexpr Sound Onsets[] = {
     {"ng", {HoHip, NgoNgu}, 1},       // หง
     {"ch", {ChoChang}, 0},            // ช
     {"ch", {ChoChan}, 0},             // จ
-    {"ch", {ChoChing}, 1},            // ฉ
+    {"ch", {ChoChing}, 0},            // ฉ
     {"ch", {ChoChoe}, 3},             // ฌ
     {"j", {ChoChan}, 0},              // จ
     {"j", {ChoChang}, 2},             // ช
