@@ -190,6 +190,8 @@ inline constexpr Sound Codas[] = {
     {"l", {NoNu}, 2},            // น
     {"l", {RoRua}, 2},           // ร
     {"r", {RoRua}, 1},           // ร
+    {"rn", {RoRua}, 1},          // ร
+    {"rn", {NoNu}, 2},           // น
     {"r", {NoNu}, 2},            // น
     {"m", {MoMa}, 0},            // ม
     {"ng", {NgoNgu}, 0},         // ง
@@ -241,22 +243,23 @@ struct VowelSpelling {
 // How vowels are typed. Length is never typed: "a" and "aa" both stand for
 // the short and the long vowel, whose Thai spellings both are templates.
 inline constexpr VowelSpelling VowelSpellings[] = {
-    {"a", Vowel::A, 0},     {"aa", Vowel::A, 0},    {"ah", Vowel::A, 1},    {"am", Vowel::Am, 0},
-    {"um", Vowel::Am, 2},   {"i", Vowel::I, 0},     {"ii", Vowel::I, 0},    {"ee", Vowel::I, 1},
-    {"ue", Vowel::Ue, 0},   {"uee", Vowel::Ue, 0},  {"eu", Vowel::Ue, 1},   {"u", Vowel::U, 0},
-    {"uu", Vowel::U, 0},    {"oo", Vowel::U, 1},    {"e", Vowel::E, 0},     {"ee", Vowel::E, 1},
-    {"eh", Vowel::E, 1},    {"ae", Vowel::Ae, 0},   {"aae", Vowel::Ae, 1},  {"o", Vowel::O, 0},
-    {"oo", Vowel::O, 1},    {"oh", Vowel::O, 1},    {"or", Vowel::Aw, 1},   {"aw", Vowel::Aw, 1},
-    {"oe", Vowel::Oe, 0},   {"er", Vowel::Oe, 1},   {"oer", Vowel::Oe, 1},  {"ia", Vowel::Ia, 0},
-    {"ie", Vowel::Ia, 1},   {"ear", Vowel::Ia, 1},  {"uea", Vowel::Uea, 0}, {"eua", Vowel::Uea, 1},
-    {"ua", Vowel::Uea, 2},  {"ua", Vowel::Ua, 0},   {"uar", Vowel::Ua, 1},  {"ai", Vowel::Ai, 0},
-    {"aai", Vowel::Ai, 0},  {"ay", Vowel::Ai, 1},   {"ao", Vowel::Ao, 0},   {"aao", Vowel::Ao, 0},
-    {"aow", Vowel::Ao, 1},  {"ow", Vowel::Ao, 1},   {"au", Vowel::Ao, 1},   {"ui", Vowel::Ui, 0},
-    {"uy", Vowel::Ui, 1},   {"oi", Vowel::Oi, 0},   {"oy", Vowel::Oi, 1},   {"oei", Vowel::Oei, 0},
-    {"oey", Vowel::Oei, 1}, {"uai", Vowel::Uai, 0}, {"uay", Vowel::Uai, 1}, {"ueai", Vowel::Ueai, 0},
-    {"io", Vowel::Io, 0},   {"iw", Vowel::Io, 1},   {"iu", Vowel::Io, 1},   {"iew", Vowel::Io, 1},
-    {"eo", Vowel::Eo, 0},   {"ew", Vowel::Eo, 1},   {"eow", Vowel::Eo, 1},  {"aeo", Vowel::Aeo, 0},
-    {"aew", Vowel::Aeo, 1}, {"iao", Vowel::Iao, 0}, {"iaw", Vowel::Iao, 1}, {"iew", Vowel::Iao, 1},
+    {"a", Vowel::A, 0},     {"aa", Vowel::A, 0},      {"ah", Vowel::A, 1},    {"am", Vowel::Am, 0},
+    {"um", Vowel::Am, 2},   {"i", Vowel::I, 0},       {"ii", Vowel::I, 0},    {"ee", Vowel::I, 1},
+    {"ue", Vowel::Ue, 0},   {"uee", Vowel::Ue, 0},    {"eu", Vowel::Ue, 1},   {"u", Vowel::U, 0},
+    {"uu", Vowel::U, 0},    {"oo", Vowel::U, 1},      {"e", Vowel::E, 0},     {"ee", Vowel::E, 1},
+    {"eh", Vowel::E, 1},    {"ae", Vowel::Ae, 0},     {"aae", Vowel::Ae, 1},  {"o", Vowel::O, 0},
+    {"oo", Vowel::O, 1},    {"oh", Vowel::O, 1},      {"or", Vowel::Aw, 1},   {"aw", Vowel::Aw, 1},
+    {"oe", Vowel::Oe, 0},   {"er", Vowel::Oe, 1},     {"oer", Vowel::Oe, 1},  {"ia", Vowel::Ia, 0},
+    {"ie", Vowel::Ia, 1},   {"ear", Vowel::Ia, 1},    {"uea", Vowel::Uea, 0}, {"eua", Vowel::Uea, 1},
+    {"ue", Vowel::Uea, 2},  {"eu", Vowel::Uea, 2},    {"ua", Vowel::Uea, 2},  {"ua", Vowel::Ua, 0},
+    {"uar", Vowel::Ua, 1},  {"ai", Vowel::Ai, 0},     {"aai", Vowel::Ai, 0},  {"ay", Vowel::Ai, 1},
+    {"ao", Vowel::Ao, 0},   {"aao", Vowel::Ao, 0},    {"aow", Vowel::Ao, 1},  {"ow", Vowel::Ao, 1},
+    {"au", Vowel::Ao, 1},   {"ui", Vowel::Ui, 0},     {"uy", Vowel::Ui, 1},   {"oi", Vowel::Oi, 0},
+    {"oy", Vowel::Oi, 1},   {"oei", Vowel::Oei, 0},   {"oey", Vowel::Oei, 1}, {"uai", Vowel::Uai, 0},
+    {"uay", Vowel::Uai, 1}, {"ueai", Vowel::Ueai, 0}, {"io", Vowel::Io, 0},   {"iw", Vowel::Io, 1},
+    {"iu", Vowel::Io, 1},   {"iew", Vowel::Io, 1},    {"eo", Vowel::Eo, 0},   {"ew", Vowel::Eo, 1},
+    {"eow", Vowel::Eo, 1},  {"aeo", Vowel::Aeo, 0},   {"aew", Vowel::Aeo, 1}, {"iao", Vowel::Iao, 0},
+    {"iaw", Vowel::Iao, 1}, {"iew", Vowel::Iao, 1},
 };
 
 // Where the parts of a syllable go in a vowel's template.
