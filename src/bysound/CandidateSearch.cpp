@@ -29,7 +29,7 @@ constexpr int WordCost = 3;             // each word (or composed syllable) fini
 constexpr int ComposedCost = 10;        // a syllable spelt without the dictionary
 constexpr int CompletionCost = 4;       // the input ends inside a word: its shortest word is offered
 constexpr int SkippedLetterCost = 20;   // a letter that no syllable reads
-constexpr std::size_t BeamWidth = 32;
+constexpr std::size_t BeamWidth = 24;
 constexpr std::size_t MostSyllableLetters = 14;   // "kha" + "khr" + "ueai" + "ng" is 12
 constexpr Byte Separator = '\'';
 constexpr Byte LeadingVowels[] = {SaraE, SaraAe, SaraO, SaraAiMaimuan, SaraAiMaimalai};
@@ -315,8 +315,6 @@ void CandidateSearch::walk(Expansion &e, std::size_t at, Dictionary::Prefix word
 
 void CandidateSearch::expand(const State &from, const Parse &parse, Sink &out) const
 {
-    if (!out.wanted(from.cost + parse.cost))
-        return;
     if (parse.kind == Parse::Kind::Linking) {
         for (const Sound &onset : parse.onset)
             if (from.lastFinal != 0 && onset.thai[0] == from.lastFinal && onset.thai[1] == 0) {
@@ -328,7 +326,8 @@ void CandidateSearch::expand(const State &from, const Parse &parse, Sink &out) c
             }
         return;
     }
-    if (!dictionary_)
+    // A walk adds a word boundary or has one to come.
+    if (!dictionary_ || !out.wanted(from.cost + parse.cost))
         return;
     const Dictionary::Prefix word = from.word.depth == 0 ? dictionary_->all() : from.word;
     if (parse.kind == Parse::Kind::Implicit) {
