@@ -209,7 +209,7 @@ void CandidateSearch::finish(Expansion &e, Dictionary::Prefix word, int cost, st
 }
 
 // The end of a syllable, and the silent letters that may follow it: a tail
-// of one or two consonants (perhaps with ◌ิ or ◌ุ) under ◌์.
+// of one to three consonants (perhaps with ◌ิ or ◌ุ) under ◌์.
 void CandidateSearch::walkSilent(Expansion &e, Dictionary::Prefix word, int cost, std::uint8_t lastFinal) const
 {
     const Dictionary &dictionary = *dictionary_;
@@ -255,7 +255,11 @@ void CandidateSearch::walk(Expansion &e, std::size_t at, Dictionary::Prefix word
     if (!e.out.wanted(cost))
         return;
     if (at == pattern.size() || pattern[at] == 0) {
-        walkSilent(e, word, cost, e.lastFinal);
+        // A template ending in ย or ว (ชัย, เดียว) ends its syllable with that
+        // consonant, which a linking syllable may share: ชัยภูมิ.
+        const Byte written = pattern[at - 1];
+        const bool endsInConsonant = e.lastFinal == 0 && (written == YoYak || written == WoWaen);
+        walkSilent(e, word, cost, endsInConsonant ? written : e.lastFinal);
         return;
     }
     const Byte slot = pattern[at];

@@ -70,12 +70,12 @@ public:
     // common a word is, which a list of words alone can give.
     int compounds(Prefix prefix) const { return isWord(prefix) ? compounds_[prefix.first] : 0; }
     // Calls f(letters) for each silent tail that words of `prefix` go on
-    // with: one letter or two before a ◌์ (the ◌์ not included), each once,
-    // at most `most` of them.
+    // with: one to three letters before a ◌์ (the ◌์ not included), each
+    // once, at most `most` of them.
     template <typename F> void forEachTail(Prefix prefix, std::size_t most, F &&f) const
     {
         std::string_view last;
-        for (const std::uint32_t at : {prefix.depth + 1, prefix.depth + 2}) {
+        for (const std::uint32_t at : {prefix.depth + 1, prefix.depth + 2, prefix.depth + 3}) {
             if (at >= tails_.size())
                 continue;
             const auto &words = tails_[at];
