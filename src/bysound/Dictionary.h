@@ -19,15 +19,16 @@ inline constexpr const char *SystemDictionaryPath = "/usr/share/hunspell/th_TH.d
 // The words are held as one block of bytes, each word ended by a zero byte,
 // and an array of the words' offsets in sorted order. A prefix is a range of
 // that array: the words from `first` to `last` (exclusive) all begin with the
-// same `depth` bytes, and a step by one byte narrows the range by two binary
-// searches on the byte at `depth`. This is a trie without nodes: it costs
-// about 4 bytes a word beyond the words themselves (hunspell-th's 51,682
-// words take under 1 MiB and load in a few tens of milliseconds), its step
-// costs about 2 log2(range) byte comparisons, and the search walks it one
-// byte at a time, which is all it needs. libdatrie's double array steps in
-// constant time but has to be built word by word at each start (or shipped
-// prebuilt, which would copy the dictionary), costs more memory and brings a
-// library for what 50 lines do.
+// same `depth` bytes, and a step by one byte narrows the range by a binary
+// search and a gallop on the byte at `depth` (the first two bytes' steps come
+// from tables). This is a trie without nodes, and a range gives what the
+// search wants beside the step: whether the prefix is a word, the words that
+// go on from it (to complete a word being typed), the silent tails among them.
+// Measured on hunspell-th's 51,682 words: it reads, sorts and indexes them in
+// about 35 ms and adds under 2 MiB; a step costs about 50 ns. libdatrie's
+// double array steps in about 37 ns, but building it word by word adds about
+// 120 ms to each start and 2.5 MiB (shipping it prebuilt would copy the
+// dictionary into the package), so the small gain per step does not pay.
 class Dictionary {
 public:
     struct Prefix {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,24 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// The resident memory of this process, in bytes.
+long residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * 4096;
+}
+
 }   // namespace
 
 int main(int argc, char **argv)
 {
     const std::string path = argc > 1 ? argv[1] : SystemDictionaryPath;
+    const long before = residentBytes();
+    auto first = Dictionary::read(path);
+    const long added = residentBytes() - before;
     std::vector<double> loads;
     std::shared_ptr<const Dictionary> dictionary;
     for (int i = 0; i < 5; ++i) {
@@ -41,7 +55,8 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("bysound-dictionary-load: value=%.1fms goal=150ms\n", median(loads));
-    std::printf("bysound-dictionary-memory: value=%.2fMiB goal=8MiB\n", double(dictionary->bytesHeld()) / (1 << 20));
+    std::printf("bysound-dictionary-memory: value=%.2fMiB goal=8MiB held=%.2fMiB\n", double(added) / (1 << 20),
+                double(dictionary->bytesHeld()) / (1 << 20));
 
     // Compositions of 20 letters and more, typed a letter at a time.
     const std::vector<std::string> inputs = {
