@@ -36,18 +36,56 @@ constexpr Byte LeadingVowels[] = {SaraE, SaraAe, SaraO, SaraAiMaimuan, SaraAiMai
 
 bool isConsonant(Byte b) { return b >= KoKai && b <= HoNokhuk; }
 
-// Calls f(letters, rows) for each run of rows of `table` whose Latin stands
-// at the start of `text`.
-template <typename F> void forEachRun(std::span<const Sound> table, std::string_view text, F &&f)
-{
-    for (std::size_t i = 0; i < table.size();) {
-        std::size_t j = i + 1;
-        while (j < table.size() && table[j].latin == table[i].latin)
-            ++j;
-        if (text.starts_with(table[i].latin))
-            f(table[i].latin.size(), table.subspan(i, j - i));
-        i = j;
+// The runs of rows of a table (rows with the same Latin), by the Latin's
+// first letter, so that matching a position looks at a few runs only.
+struct Runs {
+    std::array<std::vector<std::span<const Sound>>, 26> byLetter;
+
+    explicit Runs(std::span<const Sound> table)
+    {
+        for (std::size_t i = 0; i < table.size();) {
+            std::size_t j = i + 1;
+            while (j < table.size() && table[j].latin == table[i].latin)
+                ++j;
+            byLetter[std::size_t(table[i].latin[0] - 'a')].push_back(table.subspan(i, j - i));
+            i = j;
+        }
     }
+};
+
+const Runs &onsetRuns()
+{
+    static const Runs runs(Onsets);
+    return runs;
+}
+
+const Runs &codaRuns()
+{
+    static const Runs runs(Codas);
+    return runs;
+}
+
+// The vowel spellings by first letter.
+const std::array<std::vector<const VowelSpelling *>, 26> &vowelsByLetter()
+{
+    static const auto vowels = [] {
+        std::array<std::vector<const VowelSpelling *>, 26> byLetter;
+        for (const VowelSpelling &vowel : VowelSpellings)
+            byLetter[std::size_t(vowel.latin[0] - 'a')].push_back(&vowel);
+        return byLetter;
+    }();
+    return vowels;
+}
+
+// Calls f(letters, rows) for each run of rows whose Latin stands at the
+// start of `text` (lower-case letters).
+template <typename F> void forEachRun(const Runs &runs, std::string_view text, F &&f)
+{
+    if (text.empty() || text[0] < 'a' || text[0] > 'z')
+        return;
+    for (const std::span<const Sound> run : runs.byLetter[std::size_t(text[0] - 'a')])
+        if (text.starts_with(run.front().latin))
+            f(run.front().latin.size(), run);
 }
 
 std::size_t lettersOf(const Letters &letters)
@@ -164,7 +202,10 @@ void CandidateSearch::parsesEndingAt(std::size_t begin, std::size_t end, bool pa
                   out.push_back({Parse::Kind::Linking, {}, onset, {}, Vowel::A, cost + LinkingSyllableCost});
               if (before.empty() && letters > 0 && rest == "a")
                   out.push_back({Parse::Kind::Implicit, {}, onset, {}, Vowel::A, cost + ImplicitACost + 1});
-              for (const VowelSpelling &vowel : VowelSpellings) {
+              if (rest.empty() || rest[0] < 'a' || rest[0] > 'z')
+                  return;
+              for (const VowelSpelling *spelling : vowelsByLetter()[std::size_t(rest[0] - 'a')]) {
+                  const VowelSpelling &vowel = *spelling;
                   if (!rest.starts_with(vowel.latin))
                       continue;
                   const std::string_view coda = rest.substr(vowel.latin.size());
@@ -172,23 +213,23 @@ void CandidateSearch::parsesEndingAt(std::size_t begin, std::size_t end, bool pa
                       out.push_back({Parse::Kind::Syllable, before, onset, {}, vowel.vowel, cost + vowel.cost});
                       continue;
                   }
-                  forEachRun(Codas, coda, [&](std::size_t codaLetters, std::span<const Sound> rows) {
+                  forEachRun(codaRuns(), coda, [&](std::size_t codaLetters, std::span<const Sound> rows) {
                       if (codaLetters == coda.size())
                           out.push_back({Parse::Kind::Syllable, before, onset, rows, vowel.vowel, cost + vowel.cost});
                   });
               }
           };
     withOnset(0, {}, NoOnset, 0);
-    forEachRun(Onsets, text, [&](std::size_t letters, std::span<const Sound> rows) {
+    forEachRun(onsetRuns(), text, [&](std::size_t letters, std::span<const Sound> rows) {
         withOnset(letters, {}, rows, 0);
         // A consonant with an implicit "a" joins the next onset: สบาย, เจริญ.
         if (text.size() > letters && text[letters] == 'a')
-            forEachRun(Onsets, text.substr(letters + 1), [&](std::size_t more, std::span<const Sound> next) {
+            forEachRun(onsetRuns(), text.substr(letters + 1), [&](std::size_t more, std::span<const Sound> next) {
                 withOnset(letters + 1 + more, rows, next, ImplicitACost);
             });
     });
     if (text.starts_with('a'))
-        forEachRun(Onsets, text.substr(1), [&](std::size_t more, std::span<const Sound> next) {
+        forEachRun(onsetRuns(), text.substr(1), [&](std::size_t more, std::span<const Sound> next) {
             withOnset(1 + more, NoOnset, next, ImplicitACost);
         });
 }
