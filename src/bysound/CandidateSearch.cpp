@@ -25,7 +25,7 @@ namespace {
 
 using namespace romanisation;
 
-constexpr int WordCost = 3;             // each word (or composed syllable) finished
+constexpr int WordCost = 6;             // each word (or composed syllable) finished
 constexpr int ComposedCost = 10;        // a syllable spelt without the dictionary
 constexpr int CompletionCost = 4;       // the input ends inside a word: its shortest word is offered
 constexpr int SkippedLetterCost = 20;   // a letter that no syllable reads
