@@ -1,13 +1,20 @@
 // The costs of typing by sound: loading the system dictionary (time and
 // memory), and one key at a 20-letter composition (a letter added, a letter
-// taken back) against the same input searched afresh.
+// taken back) against the same input searched afresh. With --words FILE
+// (lines of romanised input, a tab, the Thai meant; an input on several
+// lines has several right answers), how often the Thai meant comes first and
+// among the first five.
+//   bysound_bench [--words FILE] [DICTIONARY]
 #include "CandidateSearch.h"
 #include "Dictionary.h"
+#include "ThaiText.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,9 +44,42 @@ long residentBytes()
 
 }   // namespace
 
+// The share of inputs whose Thai comes first, and among the first five.
+void accuracy(const std::shared_ptr<const Dictionary> &dictionary, const std::string &file)
+{
+    std::ifstream in(file);
+    std::map<std::string, std::set<std::string>> meant;
+    std::string line;
+    while (std::getline(in, line))
+        if (const auto tab = line.find('\t'); tab != std::string::npos)
+            meant[line.substr(0, tab)].insert(korvo::bysound::test::tis(line.substr(tab + 1)));
+    std::size_t first = 0;
+    std::size_t five = 0;
+    CandidateSearch search(dictionary);
+    for (const auto &[romanised, thai] : meant) {
+        const auto candidates = search.candidates(romanised, 5);
+        for (std::size_t i = 0; i < candidates.size(); ++i)
+            if (thai.contains(candidates[i].thai)) {
+                first += i == 0 ? 1 : 0;
+                ++five;
+                break;
+            }
+    }
+    const double n = double(std::max<std::size_t>(meant.size(), 1));
+    std::printf("bysound-words-top1: value=%.1f%% goal=85%% inputs=%zu\n", 100 * double(first) / n, meant.size());
+    std::printf("bysound-words-top5: value=%.1f%% goal=90%%\n", 100 * double(five) / n);
+}
+
 int main(int argc, char **argv)
 {
-    const std::string path = argc > 1 ? argv[1] : SystemDictionaryPath;
+    std::string path = SystemDictionaryPath;
+    std::string words;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--words" && i + 1 < argc)
+            words = argv[++i];
+        else
+            path = argv[i];
+    }
     const long before = residentBytes();
     auto first = Dictionary::read(path);
     const long added = residentBytes() - before;
@@ -57,6 +97,9 @@ int main(int argc, char **argv)
     std::printf("bysound-dictionary-load: value=%.1fms goal=150ms\n", median(loads));
     std::printf("bysound-dictionary-memory: value=%.2fMiB goal=8MiB held=%.2fMiB\n", double(added) / (1 << 20),
                 double(dictionary->bytesHeld()) / (1 << 20));
+
+    if (!words.empty())
+        accuracy(dictionary, words);
 
     // Compositions of 20 letters and more, typed a letter at a time.
     const std::vector<std::string> inputs = {
