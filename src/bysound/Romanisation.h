@@ -308,7 +308,7 @@ inline constexpr VowelTemplate VowelTemplates[] = {
     {Vowel::Ae, {SaraAe, C, T, F}, 0},                       // แ--
     {Vowel::O, {SaraO, C, T}, 0},                            // โ-
     {Vowel::O, {SaraO, C, T, SaraA}, 1},                     // โ-ะ
-    {Vowel::O, {C, T, OAng}, 1},                             // -อ
+    {Vowel::O, {C, T, OAng}, 0},                             // -อ
     {Vowel::O, {SaraE, C, T, SaraAa, SaraA}, 2},             // เ-าะ
     {Vowel::O, {C, T, F}, 0},                                // -- (no written vowel)
     {Vowel::O, {SaraO, C, T, F}, 0},                         // โ--
