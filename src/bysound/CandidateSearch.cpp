@@ -1,13 +1,20 @@
 // The search: the input is read as syllables (an onset, a vowel and a coda
 // from the romanisation's tables, each reading with a cost), and each
 // syllable's Thai spellings (the vowel's templates filled with the onset's,
-// the tone slot's and the coda's letters) are walked through the dictionary
-// one byte at a time, so that a spelling no word begins with dies at its
-// first wrong byte. A beam of the cheapest states is kept for every position
-// of the input; a state at a position holds the Thai so far and where it is
-// in the dictionary (inside a word, or between words). A word boundary costs
-// WordCost, a syllable that no dictionary word spells costs ComposedCost and
-// is written with its cheapest template.
+// the tone slot's and the coda's letters, then perhaps silent letters) are
+// walked through the dictionary one byte at a time, so that a spelling no
+// word begins with dies at its first wrong byte. A beam of the cheapest
+// states is kept for every position of the input; a state at a position
+// holds the Thai so far and where it is in the dictionary (inside a word, or
+// between words). A word boundary costs WordCost, so that of two readings of
+// the same spelling cost the one of fewer words wins; a syllable that no
+// dictionary word spells costs ComposedCost and is written with its cheapest
+// template. The beam at a position depends only on the input before it, so a
+// composition growing or shrinking keeps the beams of its common beginning,
+// and a key costs the syllables that end at the new letter. Of equal costs,
+// fewer words rank first, then what the user took, then words that are part
+// of more of the dictionary's compounds (the one sign of a common word that a
+// plain list of words gives).
 #include "CandidateSearch.h"
 
 #include "Romanisation.h"
