@@ -122,6 +122,23 @@ struct CandidateSearch::Parse {
 
 // Where new states go. Once it holds `enough` states, a state costing more
 // than the `enough`-th cheapest is not taken, and walks costing more stop.
+namespace {
+
+bool closesSyllable(const VowelTemplate &pattern)
+{
+    return std::any_of(pattern.pattern.begin(), pattern.pattern.end(),
+                       [](Byte slot) { return slot == CodaSlot || slot == HeardNSlot; });
+}
+
+// A template that hears a final n without writing it is only for a coda n.
+bool fits(const VowelTemplate &pattern, const std::span<const Sound> coda)
+{
+    const bool heardN = std::find(pattern.pattern.begin(), pattern.pattern.end(), HeardNSlot) != pattern.pattern.end();
+    return !heardN || (!coda.empty() && coda.front().latin == "n");
+}
+
+}   // namespace
+
 struct CandidateSearch::Sink {
     std::vector<State> states;
     std::size_t enough = 0;
@@ -345,6 +362,8 @@ void CandidateSearch::walk(Expansion &e, std::size_t at, Dictionary::Prefix word
                 walk(e, at + 1, next, cost + tone.cost);
             e.thai.resize(length);
         }
+    } else if (slot == HeardNSlot) {
+        walk(e, at + 1, word, cost);
     } else if (slot == CodaSlot) {
         for (const Sound &coda : e.parse.coda) {
             const auto next = spell(coda.thai, word);
@@ -416,11 +435,7 @@ void CandidateSearch::expand(const State &from, const Parse &parse, Sink &out) c
     }
     const bool closed = !parse.coda.empty();
     for (const VowelTemplate &pattern : VowelTemplates) {
-        if (pattern.vowel != parse.vowel)
-            continue;
-        const bool withCoda
-            = std::find(pattern.pattern.begin(), pattern.pattern.end(), CodaSlot) != pattern.pattern.end();
-        if (withCoda != closed)
+        if (pattern.vowel != parse.vowel || closesSyllable(pattern) != closed || !fits(pattern, parse.coda))
             continue;
         e.pattern = &pattern;
         walk(e, 0, word, from.cost + parse.cost + pattern.cost);
@@ -451,9 +466,7 @@ void CandidateSearch::compose(const State &from, const Parse &parse, Sink &out) 
     }
     const bool closed = !parse.coda.empty();
     for (const VowelTemplate &pattern : VowelTemplates) {
-        const bool withCoda
-            = std::find(pattern.pattern.begin(), pattern.pattern.end(), CodaSlot) != pattern.pattern.end();
-        if (pattern.vowel != parse.vowel || withCoda != closed)
+        if (pattern.vowel != parse.vowel || closesSyllable(pattern) != closed || !fits(pattern, parse.coda))
             continue;
         for (const Byte slot : pattern.pattern) {
             if (slot == OnsetSlot)
@@ -461,7 +474,7 @@ void CandidateSearch::compose(const State &from, const Parse &parse, Sink &out) 
             else if (slot == CodaSlot) {
                 add(composed.thai, parse.coda.front().thai);
                 composed.lastFinal = parse.coda.front().thai[0];
-            } else if (slot != ToneSlot && slot != 0)
+            } else if (slot != ToneSlot && slot != HeardNSlot && slot != 0)
                 composed.thai += char(slot);
         }
         composed.cost += pattern.cost;

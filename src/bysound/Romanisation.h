@@ -263,9 +263,10 @@ inline constexpr VowelSpelling VowelSpellings[] = {
 };
 
 // Where the parts of a syllable go in a vowel's template.
-inline constexpr Byte OnsetSlot = 'C';   // the initial consonant or cluster
-inline constexpr Byte ToneSlot = 'T';    // a tone mark or none
-inline constexpr Byte CodaSlot = 'F';    // the final consonant: a template with it is for a closed syllable
+inline constexpr Byte OnsetSlot = 'C';    // the initial consonant or cluster
+inline constexpr Byte ToneSlot = 'T';     // a tone mark or none
+inline constexpr Byte CodaSlot = 'F';     // the final consonant: a template with it is for a closed syllable
+inline constexpr Byte HeardNSlot = 'N';   // a final n heard but not written (รร is "an"): for a closed syllable
 
 struct VowelTemplate {
     Vowel vowel;
@@ -276,6 +277,7 @@ struct VowelTemplate {
 inline constexpr Byte C = OnsetSlot;
 inline constexpr Byte T = ToneSlot;
 inline constexpr Byte F = CodaSlot;
+inline constexpr Byte N = HeardNSlot;
 
 // The Thai spellings of each vowel, in stored order (a consonant before its
 // vowel above or below, that vowel before the tone mark).
@@ -285,6 +287,7 @@ inline constexpr VowelTemplate VowelTemplates[] = {
     {Vowel::A, {C, MaiHanAkat, T, F}, 0},                    // -ั-
     {Vowel::A, {C, T, SaraAa, F}, 0},                        // -า-
     {Vowel::A, {C, RoRua, RoRua, F}, 2},                     // -รร-
+    {Vowel::A, {C, RoRua, RoRua, N}, 1},                     // -รร (n heard)
     {Vowel::Am, {C, T, SaraAm}, 0},                          // -ำ
     {Vowel::I, {C, SaraI, T}, 0},                            // -ิ
     {Vowel::I, {C, SaraIi, T}, 0},                           // -ี

@@ -19,9 +19,9 @@ std::shared_ptr<const Dictionary> words()
 {
     static const auto dictionary = [] {
         std::vector<std::string> list;
-        for (const char *word :
-             {"สวัสดี", "ครับ", "ขอบคุณ", "สบาย", "ดี",  "เจริญ", "นคร", "ราช",  "สีมา",  "ภูมิ", "จันทร์", "สมุทร", "ไทย", "กิน",
-              "ข้าว",  "เขา", "เข้า",   "ขาว",  "สม", "ไป",   "มา",  "เมือง", "เบียร์", "ศรี", "เหตุ",  "ใหญ่",  "อร่อย"})
+        for (const char *word : {"สวัสดี", "ครับ",  "ขอบคุณ", "สบาย", "ดี",   "เจริญ", "นคร",  "ราช",  "สีมา",   "ภูมิ",
+                                 "จันทร์", "สมุทร", "ไทย",   "กิน",   "ข้าว", "เขา",  "เข้า",  "ขาว",  "สม",    "ไป",
+                                 "มา",   "เมือง", "เบียร์",  "ศรี",   "เหตุ", "ใหญ่",  "อร่อย", "บรรจุ", "สวรรค์", "ชัย"})
             list.push_back(tis(word));
         return Dictionary::ofWords(list);
     }();
@@ -110,6 +110,9 @@ TEST(CandidateSearch, OffersTheWordOfASpellingFirst)
         {"muang", "เมือง"},
         {"yai", "ใหญ่"},
         {"aroi", "อร่อย"},
+        {"banchu", "บรรจุ"},
+        {"sawan", "สวรรค์"},
+        {"chaiyaphum", "ชัยภูมิ"},
         {"sawatdi khrap", "สวัสดีครับ"},
         {"sawatdikrap", "สวัสดีครับ"},
         {"sabai di", "สบายดี"},
@@ -150,7 +153,7 @@ TEST(CandidateSearch, ComposesWhatTheDictionaryLacks)
         const char *withWords;
         const char *withoutDictionary;
     } cases[] = {
-        {"kin", "กิน", "กิน"},        {"somchai", "สมไช", "สมไช"},        {"khon", "คน", "ขน"},
+        {"kin", "กิน", "กิน"},        {"somchai", "สมชัย", "สมไช"},        {"khon", "คน", "ขน"},
         {"mueang", "เมือง", "เมือง"}, {"chiang mai", "เชียงไม", "เชียงไม"},
     };
     CandidateSearch withWords(words());
@@ -161,10 +164,10 @@ TEST(CandidateSearch, ComposesWhatTheDictionaryLacks)
         for (const Candidate &candidate : without.candidates(c.romanised))
             EXPECT_FALSE(candidate.fromDictionary);
     }
-    const auto somchai = withWords.candidates("somchai");
-    ASSERT_FALSE(somchai.empty());
-    EXPECT_FALSE(somchai.front().fromDictionary);
-    EXPECT_GT(somchai.front().cost, withWords.candidates("sawatdi").front().cost);
+    const auto somsak = withWords.candidates("somsak");
+    ASSERT_FALSE(somsak.empty());
+    EXPECT_FALSE(somsak.front().fromDictionary);
+    EXPECT_GT(somsak.front().cost, withWords.candidates("sawatdi").front().cost);
 }
 
 // The beginning of a word being typed offers a word that goes on from it.
@@ -295,5 +298,5 @@ TEST(CandidateSearch, SpellsWithTheSystemDictionary)
     const std::string phrase = "sawatdikhrapkhopkhunmak";
     for (std::size_t n = 1; n <= phrase.size(); ++n)
         EXPECT_FALSE(search.candidates(phrase.substr(0, n)).empty()) << phrase.substr(0, n);
-    EXPECT_FALSE(search.candidates("somchai").empty());
+    EXPECT_FALSE(search.candidates("somsak").empty());
 }
