@@ -1,32 +1,603 @@
+// The search: the input is read as syllables (an onset, a vowel and a coda
+// from the romanisation's tables, each reading with a cost), and each
+// syllable's Thai spellings (the vowel's templates filled with the onset's,
+// the tone slot's and the coda's letters, then perhaps silent letters) are
+// walked through the dictionary one byte at a time, so that a spelling no
+// word begins with dies at its first wrong byte. A beam of the cheapest
+// states is kept for every position of the input; a state at a position
+// holds the Thai so far and where it is in the dictionary (inside a word, or
+// between words). A word boundary costs WordCost, so that of two readings of
+// the same spelling cost the one of fewer words wins; a syllable that no
+// dictionary word spells costs ComposedCost and is written with its cheapest
+// template. The beam at a position depends only on the input before it, so a
+// composition growing or shrinking keeps the beams of its common beginning,
+// and a key costs the syllables that end at the new letter. Of equal costs,
+// fewer words rank first, then what the user took, then words that are part
+// of more of the dictionary's compounds (the one sign of a common word that a
+// plain list of words gives).
 #include "CandidateSearch.h"
 
+#include "Romanisation.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <span>
+#include <tuple>
 #include <utility>
 
 namespace korvo::bysound {
 
-CandidateSearch::CandidateSearch(std::shared_ptr<const Dictionary> dictionary) : dictionary_(std::move(dictionary))
-{}
+namespace {
+
+using namespace romanisation;
+
+constexpr int WordCost = 6;             // each word (or composed syllable) finished
+constexpr int ComposedCost = 10;        // a syllable spelt without the dictionary
+constexpr int CompletionCost = 4;       // the input ends inside a word: its shortest word is offered
+constexpr int SkippedLetterCost = 20;   // a letter that no syllable reads
+constexpr std::size_t BeamWidth = 24;
+constexpr std::size_t MostSyllableLetters = 14;   // "kha" + "khr" + "ueai" + "ng" is 12
+constexpr Byte Separator = '\'';
+constexpr Byte LeadingVowels[] = {SaraE, SaraAe, SaraO, SaraAiMaimuan, SaraAiMaimalai};
+
+bool isConsonant(Byte b) { return b >= KoKai && b <= HoNokhuk; }
+
+// The runs of rows of a table (rows with the same Latin), by the Latin's
+// first letter, so that matching a position looks at a few runs only.
+struct Runs {
+    std::array<std::vector<std::span<const Sound>>, 26> byLetter;
+
+    explicit Runs(std::span<const Sound> table)
+    {
+        for (std::size_t i = 0; i < table.size();) {
+            std::size_t j = i + 1;
+            while (j < table.size() && table[j].latin == table[i].latin)
+                ++j;
+            byLetter[std::size_t(table[i].latin[0] - 'a')].push_back(table.subspan(i, j - i));
+            i = j;
+        }
+    }
+};
+
+const Runs &onsetRuns()
+{
+    static const Runs runs(Onsets);
+    return runs;
+}
+
+const Runs &codaRuns()
+{
+    static const Runs runs(Codas);
+    return runs;
+}
+
+// The vowel spellings by first letter.
+const std::array<std::vector<const VowelSpelling *>, 26> &vowelsByLetter()
+{
+    static const auto vowels = [] {
+        std::array<std::vector<const VowelSpelling *>, 26> byLetter;
+        for (const VowelSpelling &vowel : VowelSpellings)
+            byLetter[std::size_t(vowel.latin[0] - 'a')].push_back(&vowel);
+        return byLetter;
+    }();
+    return vowels;
+}
+
+// Calls f(letters, rows) for each run of rows whose Latin stands at the
+// start of `text` (lower-case letters).
+template <typename F> void forEachRun(const Runs &runs, std::string_view text, F &&f)
+{
+    if (text.empty() || text[0] < 'a' || text[0] > 'z')
+        return;
+    for (const std::span<const Sound> run : runs.byLetter[std::size_t(text[0] - 'a')])
+        if (text.starts_with(run.front().latin))
+            f(run.front().latin.size(), run);
+}
+
+std::size_t lettersOf(const Letters &letters)
+{
+    std::size_t n = 0;
+    while (n < letters.size() && letters[n] != 0)
+        ++n;
+    return n;
+}
+
+}   // namespace
+
+struct CandidateSearch::Parse {
+    enum class Kind : std::uint8_t {
+        Syllable,   // onset, vowel and perhaps a coda
+        Linking,    // an onset and "a" whose consonant is the last syllable's final: nothing written
+        Partial,    // the onset of a syllable still being typed, at the end of the input
+        Implicit,   // a consonant and "a", the consonant alone written, inside a word: ก(ะ)ลา
+    };
+    Kind kind = Kind::Syllable;
+    std::span<const Sound> before;   // a consonant with an implicit "a" before the onset, or none
+    std::span<const Sound> onset;
+    std::span<const Sound> coda;   // none for an open syllable
+    Vowel vowel = Vowel::A;
+    int cost = 0;
+};
+
+// Where new states go. Once it holds `enough` states, a state costing more
+// than the `enough`-th cheapest is not taken, and walks costing more stop.
+namespace {
+
+bool closesSyllable(const VowelTemplate &pattern)
+{
+    return std::any_of(pattern.pattern.begin(), pattern.pattern.end(),
+                       [](Byte slot) { return slot == CodaSlot || slot == HeardNSlot; });
+}
+
+// A template that hears a final n without writing it is only for a coda n.
+bool fits(const VowelTemplate &pattern, const std::span<const Sound> coda)
+{
+    const bool heardN = std::find(pattern.pattern.begin(), pattern.pattern.end(), HeardNSlot) != pattern.pattern.end();
+    return !heardN || (!coda.empty() && coda.front().latin == "n");
+}
+
+}   // namespace
+
+struct CandidateSearch::Sink {
+    std::vector<State> states;
+    std::size_t enough = 0;
+    int limit = std::numeric_limits<int>::max();
+    std::array<std::uint32_t, 256> counts{};
+
+    static int due(const State &state) { return state.cost + (state.word.depth != 0 ? WordCost : 0); }
+    bool wanted(int cost) const { return cost + WordCost <= limit; }
+    void add(State &&state)
+    {
+        const int cost = due(state);
+        if (cost > limit)
+            return;
+        states.push_back(std::move(state));
+        ++counts[std::size_t(std::min(cost, 255))];
+        if (enough == 0 || states.size() < enough)
+            return;
+        std::size_t total = 0;
+        for (int c = 0; c < 256; ++c) {
+            total += counts[std::size_t(c)];
+            if (total >= enough) {
+                limit = std::min(limit, c);
+                return;
+            }
+        }
+    }
+};
+
+struct CandidateSearch::Expansion {
+    const State &from;
+    const Parse &parse;
+    const VowelTemplate *pattern = nullptr;
+    std::string thai;
+    std::uint8_t lastFinal = 0;
+    Sink &out;
+};
+
+CandidateSearch::CandidateSearch(std::shared_ptr<const Dictionary> dictionary) : dictionary_(std::move(dictionary)) {}
 
 void CandidateSearch::setDictionary(std::shared_ptr<const Dictionary> dictionary)
 {
     dictionary_ = std::move(dictionary);
+    input_.clear();
+    beams_.clear();
 }
 
-// A placeholder until the romanisation table is in: one letter a consonant.
+void CandidateSearch::took(std::string_view thai) { taken_[std::string(thai)] = ++takenCount_; }
+
+void CandidateSearch::normalise(std::string_view romanised)
+{
+    std::string input;
+    for (const char c : romanised) {
+        if (input.size() >= MostLetters)
+            break;
+        if (c >= 'A' && c <= 'Z')
+            input += char(c - 'A' + 'a');
+        else if (c >= 'a' && c <= 'z')
+            input += c;
+        else if (Separators.find(c) != std::string_view::npos && !input.empty() && input.back() != char(Separator))
+            input += char(Separator);
+    }
+    std::size_t same = 0;
+    while (same < input.size() && same < input_.size() && input[same] == input_[same])
+        ++same;
+    input_ = std::move(input);
+    if (beams_.empty()) {
+        beams_.resize(1);
+        beams_[0] = {State{{}, {}, 0, 0, 0, false}};
+    }
+    beams_.resize(std::min(beams_.size(), same + 1));
+}
+
+void CandidateSearch::parsesEndingAt(std::size_t begin, std::size_t end, bool partial, std::vector<Parse> &out) const
+{
+    const std::string_view text = std::string_view(input_).substr(begin, end - begin);
+    const auto withOnset
+        = [&](std::size_t letters, std::span<const Sound> before, std::span<const Sound> onset, int cost) {
+              const std::string_view rest = text.substr(letters);
+              if (partial) {
+                  if (rest.empty() && letters > 0)
+                      out.push_back({Parse::Kind::Partial, before, onset, {}, Vowel::A, cost});
+                  return;
+              }
+              if (before.empty() && letters > 0 && (rest == "a" || rest == "aa"))
+                  out.push_back({Parse::Kind::Linking, {}, onset, {}, Vowel::A, cost + LinkingSyllableCost});
+              if (before.empty() && letters > 0 && rest == "a")
+                  out.push_back({Parse::Kind::Implicit, {}, onset, {}, Vowel::A, cost + ImplicitACost + 1});
+              if (rest.empty() || rest[0] < 'a' || rest[0] > 'z')
+                  return;
+              for (const VowelSpelling *spelling : vowelsByLetter()[std::size_t(rest[0] - 'a')]) {
+                  const VowelSpelling &vowel = *spelling;
+                  if (!rest.starts_with(vowel.latin))
+                      continue;
+                  const std::string_view coda = rest.substr(vowel.latin.size());
+                  if (coda.empty()) {
+                      out.push_back({Parse::Kind::Syllable, before, onset, {}, vowel.vowel, cost + vowel.cost});
+                      continue;
+                  }
+                  forEachRun(codaRuns(), coda, [&](std::size_t codaLetters, std::span<const Sound> rows) {
+                      if (codaLetters == coda.size())
+                          out.push_back({Parse::Kind::Syllable, before, onset, rows, vowel.vowel, cost + vowel.cost});
+                  });
+              }
+          };
+    withOnset(0, {}, NoOnset, 0);
+    forEachRun(onsetRuns(), text, [&](std::size_t letters, std::span<const Sound> rows) {
+        withOnset(letters, {}, rows, 0);
+        // A consonant with an implicit "a" joins the next onset: สบาย, เจริญ.
+        if (text.size() > letters && text[letters] == 'a')
+            forEachRun(onsetRuns(), text.substr(letters + 1), [&](std::size_t more, std::span<const Sound> next) {
+                withOnset(letters + 1 + more, rows, next, ImplicitACost);
+            });
+    });
+    if (text.starts_with('a'))
+        forEachRun(onsetRuns(), text.substr(1), [&](std::size_t more, std::span<const Sound> next) {
+            withOnset(1 + more, NoOnset, next, ImplicitACost);
+        });
+}
+
+void CandidateSearch::finish(Expansion &e, Dictionary::Prefix word, int cost, std::uint8_t lastFinal) const
+{
+    const Dictionary &dictionary = *dictionary_;
+    if (dictionary.isWord(word))
+        e.out.add({e.thai,
+                   {},
+                   cost + WordCost,
+                   std::uint8_t(e.from.words + 1),
+                   lastFinal,
+                   e.from.composed,
+                   std::uint16_t(e.from.common + dictionary.compounds(word))});
+    if (word.last - word.first > (dictionary.isWord(word) ? 1u : 0u))
+        e.out.add({e.thai, word, cost, e.from.words, lastFinal, e.from.composed, e.from.common});
+}
+
+// The end of a syllable, and the silent letters that may follow it: a tail
+// of one to three consonants (perhaps with ◌ิ or ◌ุ) under ◌์.
+void CandidateSearch::walkSilent(Expansion &e, Dictionary::Prefix word, int cost, std::uint8_t lastFinal) const
+{
+    const Dictionary &dictionary = *dictionary_;
+    finish(e, word, cost, lastFinal);
+    dictionary.forEachTail(word, 8, [&](std::string_view tail) {
+        for (const char letter : tail)
+            if (!isConsonant(Byte(letter)) && Byte(letter) != SaraI && Byte(letter) != SaraU)
+                return;
+        if (!isConsonant(Byte(tail[0])))
+            return;
+        Dictionary::Prefix next = word;
+        for (const char letter : tail)
+            next = dictionary.step(next, Byte(letter));
+        next = dictionary.step(next, Thanthakhat);
+        e.thai.append(tail);
+        e.thai += char(Thanthakhat);
+        finish(e, next, cost + SilentTailCost + int(tail.size()) - 1, lastFinal);
+        e.thai.resize(e.thai.size() - tail.size() - 1);
+    });
+}
+
+// After a final consonant: nothing, a silent ร (สมุทร) or a silent ◌ิ or ◌ุ
+// (ภูมิ, เหตุ).
+void CandidateSearch::walkCoda(Expansion &e, std::size_t at, Dictionary::Prefix word, int cost) const
+{
+    const Dictionary &dictionary = *dictionary_;
+    walk(e, at, word, cost);
+    const std::pair<Byte, int> silent[] = {{RoRua, SilentRoCost}, {SaraI, SilentVowelCost}, {SaraU, SilentVowelCost}};
+    for (const auto &[letter, extra] : silent) {
+        if (const auto next = dictionary.step(word, letter); !next.empty()) {
+            e.thai += char(letter);
+            walk(e, at, next, cost + extra);
+            e.thai.pop_back();
+        }
+    }
+}
+
+// Spells the template from its byte `at` on, through the dictionary.
+void CandidateSearch::walk(Expansion &e, std::size_t at, Dictionary::Prefix word, int cost) const
+{
+    const Dictionary &dictionary = *dictionary_;
+    const auto &pattern = e.pattern->pattern;
+    if (!e.out.wanted(cost))
+        return;
+    if (at == pattern.size() || pattern[at] == 0) {
+        // A template ending in ย or ว (ชัย, เดียว) ends its syllable with that
+        // consonant, which a linking syllable may share: ชัยภูมิ.
+        const Byte written = pattern[at - 1];
+        const bool endsInConsonant = e.lastFinal == 0 && (written == YoYak || written == WoWaen);
+        walkSilent(e, word, cost, endsInConsonant ? written : e.lastFinal);
+        return;
+    }
+    const Byte slot = pattern[at];
+    const auto spell = [&](const Letters &letters, Dictionary::Prefix from) {
+        for (std::size_t i = 0; i < letters.size() && letters[i] != 0 && !from.empty(); ++i) {
+            from = dictionary.step(from, letters[i]);
+            e.thai += char(letters[i]);
+        }
+        return from;
+    };
+    const std::size_t length = e.thai.size();
+    if (slot == OnsetSlot) {
+        static constexpr Sound NoConsonant[] = {{"", {}, 0}};
+        const std::span<const Sound> before
+            = e.parse.before.empty() ? std::span<const Sound>(NoConsonant) : e.parse.before;
+        for (const Sound &first : before) {
+            if (lettersOf(first.thai) > 1)
+                continue;
+            const auto afterFirst = spell(first.thai, word);
+            for (const Sound &onset : e.parse.onset) {
+                if (afterFirst.empty())
+                    break;
+                const std::size_t mid = e.thai.size();
+                const auto next = spell(onset.thai, afterFirst);
+                if (!next.empty())
+                    walk(e, at + 1, next, cost + first.cost + onset.cost);
+                e.thai.resize(mid);
+            }
+            e.thai.resize(length);
+        }
+    } else if (slot == ToneSlot) {
+        for (const Sound &tone : Tones) {
+            const auto next = spell(tone.thai, word);
+            if (!next.empty())
+                walk(e, at + 1, next, cost + tone.cost);
+            e.thai.resize(length);
+        }
+    } else if (slot == HeardNSlot) {
+        walk(e, at + 1, word, cost);
+    } else if (slot == CodaSlot) {
+        for (const Sound &coda : e.parse.coda) {
+            const auto next = spell(coda.thai, word);
+            if (!next.empty()) {
+                e.lastFinal = coda.thai[0];
+                walkCoda(e, at + 1, next, cost + coda.cost);
+            }
+            e.thai.resize(length);
+        }
+        e.lastFinal = 0;
+    } else {
+        const auto next = dictionary.step(word, slot);
+        if (!next.empty()) {
+            e.thai += char(slot);
+            walk(e, at + 1, next, cost);
+            e.thai.resize(length);
+        }
+    }
+}
+
+void CandidateSearch::expand(const State &from, const Parse &parse, Sink &out) const
+{
+    if (parse.kind == Parse::Kind::Linking) {
+        for (const Sound &onset : parse.onset)
+            if (from.lastFinal != 0 && onset.thai[0] == from.lastFinal && onset.thai[1] == 0) {
+                State linked = from;
+                linked.cost += parse.cost + onset.cost;
+                linked.lastFinal = 0;
+                out.add(std::move(linked));
+                return;
+            }
+        return;
+    }
+    // A walk adds a word boundary or has one to come.
+    if (!dictionary_ || !out.wanted(from.cost + parse.cost))
+        return;
+    const Dictionary::Prefix word = from.word.depth == 0 ? dictionary_->all() : from.word;
+    if (parse.kind == Parse::Kind::Implicit) {
+        // Only inside a word: a word does not end with the bare consonant.
+        for (const Sound &onset : parse.onset) {
+            if (onset.thai[1] != 0)
+                continue;
+            const auto next = dictionary_->step(word, onset.thai[0]);
+            if (next.last - next.first > (dictionary_->isWord(next) ? 1u : 0u)) {
+                State state = from;
+                state.thai += char(onset.thai[0]);
+                state.word = next;
+                state.cost += parse.cost + onset.cost;
+                state.lastFinal = 0;
+                out.add(std::move(state));
+            }
+        }
+        return;
+    }
+    Expansion e{from, parse, nullptr, from.thai, 0, out};
+    if (parse.kind == Parse::Kind::Partial) {
+        // Only the onset is typed: any vowel may follow, a leading one before it.
+        static constexpr VowelTemplate Onset{Vowel::A, {OnsetSlot}, 0};
+        e.pattern = &Onset;
+        walk(e, 0, word, from.cost + parse.cost);
+        for (const Byte leading : LeadingVowels) {
+            if (const auto next = dictionary_->step(word, leading); !next.empty()) {
+                e.thai += char(leading);
+                walk(e, 0, next, from.cost + parse.cost + 2);
+                e.thai.pop_back();
+            }
+        }
+        return;
+    }
+    const bool closed = !parse.coda.empty();
+    for (const VowelTemplate &pattern : VowelTemplates) {
+        if (pattern.vowel != parse.vowel || closesSyllable(pattern) != closed || !fits(pattern, parse.coda))
+            continue;
+        e.pattern = &pattern;
+        walk(e, 0, word, from.cost + parse.cost + pattern.cost);
+    }
+}
+
+// The cheapest spelling of a syllable, without the dictionary: a syllable
+// of a name, say.
+void CandidateSearch::compose(const State &from, const Parse &parse, Sink &out) const
+{
+    if (from.word.depth != 0 || parse.kind == Parse::Kind::Linking || parse.kind == Parse::Kind::Implicit)
+        return;
+    const auto add = [](std::string &thai, const Letters &letters) {
+        thai.append(letters.begin(), letters.begin() + std::ptrdiff_t(lettersOf(letters)));
+    };
+    const auto onset = [&](std::string &thai) {
+        if (!parse.before.empty())
+            add(thai, parse.before.front().thai);
+        add(thai, parse.onset.front().thai);
+    };
+    State composed{
+        from.thai, {},         from.cost + parse.cost + ComposedCost + WordCost, std::uint8_t(from.words + 1), 0,
+        true,      from.common};
+    if (parse.kind == Parse::Kind::Partial) {
+        onset(composed.thai);
+        out.add(std::move(composed));
+        return;
+    }
+    const bool closed = !parse.coda.empty();
+    for (const VowelTemplate &pattern : VowelTemplates) {
+        if (pattern.vowel != parse.vowel || closesSyllable(pattern) != closed || !fits(pattern, parse.coda))
+            continue;
+        for (const Byte slot : pattern.pattern) {
+            if (slot == OnsetSlot)
+                onset(composed.thai);
+            else if (slot == CodaSlot) {
+                add(composed.thai, parse.coda.front().thai);
+                composed.lastFinal = parse.coda.front().thai[0];
+            } else if (slot != ToneSlot && slot != HeardNSlot && slot != 0)
+                composed.thai += char(slot);
+        }
+        composed.cost += pattern.cost;
+        out.add(std::move(composed));
+        return;
+    }
+}
+
+void CandidateSearch::prune(std::vector<State> &states, std::size_t keep)
+{
+    // A state inside a word has its word boundary still to pay. The states
+    // are ordered by index, not moved, until the kept ones are known.
+    std::vector<std::pair<int, std::uint32_t>> order;
+    order.reserve(states.size());
+    for (std::uint32_t i = 0; i < states.size(); ++i)
+        order.emplace_back(states[i].cost + (states[i].word.depth != 0 ? WordCost : 0), i);
+    std::sort(order.begin(), order.end());
+    std::vector<State> kept;
+    kept.reserve(std::min(keep, states.size()));
+    for (const auto &[due, i] : order) {
+        if (kept.size() == keep)
+            break;
+        State &state = states[i];
+        const bool seen = std::any_of(kept.begin(), kept.end(), [&](const State &k) {
+            return k.word.depth == state.word.depth && k.thai == state.thai;
+        });
+        if (!seen)
+            kept.push_back(std::move(state));
+    }
+    states = std::move(kept);
+}
+
+// Every syllable ending at `end` (or, partial, the onsets still being typed
+// there) from every state before it, the cheapest first so that the sink's
+// limit soon cuts the rest.
+void CandidateSearch::expandAll(std::size_t end, bool partial, Sink &out) const
+{
+    std::vector<Parse> parses;
+    std::vector<std::pair<int, std::pair<const State *, std::size_t>>> order;
+    for (std::size_t begin = end - std::min(end, MostSyllableLetters); begin < end; ++begin) {
+        if (input_.find(char(Separator), begin) < end)
+            continue;
+        const std::size_t first = parses.size();
+        parsesEndingAt(begin, end, partial, parses);
+        for (const State &from : beams_[begin])
+            for (std::size_t k = first; k < parses.size(); ++k)
+                order.push_back({from.cost + parses[k].cost, {&from, k}});
+    }
+    std::sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[cost, source] : order) {
+        expand(*source.first, parses[source.second], out);
+        compose(*source.first, parses[source.second], out);
+    }
+}
+
+void CandidateSearch::fillBeam(std::size_t end)
+{
+    Sink sink;
+    sink.enough = 2 * BeamWidth;
+    if (input_[end - 1] == char(Separator)) {
+        sink.states = beams_[end - 1];
+    } else {
+        expandAll(end, false, sink);
+        if (sink.states.empty())
+            for (State skipped : beams_[end - 1]) {
+                skipped.cost += SkippedLetterCost;
+                sink.states.push_back(std::move(skipped));
+            }
+    }
+    prune(sink.states, BeamWidth);
+    beams_.push_back(std::move(sink.states));
+}
+
 std::vector<Candidate> CandidateSearch::candidates(std::string_view romanised, std::size_t most)
 {
-    std::string thai;
-    for (const char c : romanised)
-        if (c >= 'a' && c <= 'z')
-            thai += char(0xA1 + (c - 'a'));
-    if (thai.empty() || most == 0)
+    normalise(romanised);
+    const std::size_t n = input_.size();
+    while (beams_.size() <= n)
+        fillBeam(beams_.size());
+    if (n == 0 || most == 0)
         return {};
-    std::vector<Candidate> out{{thai, 1, false}};
-    if (most > 1 && thai.size() > 1)
-        out.push_back({thai.substr(0, thai.size() - 1), 2, false});
+
+    Sink sink;
+    sink.enough = 2 * BeamWidth;
+    if (input_[n - 1] != char(Separator))
+        expandAll(n, true, sink);
+    std::vector<State> &ends = sink.states;
+    ends.insert(ends.end(), beams_[n].begin(), beams_[n].end());
+
+    // Inside a word, the shortest of the first words that go on from here
+    // is offered; that is worked out only for the states that rank.
+    std::vector<std::tuple<int, int, int, int, std::uint32_t>> order;   // cost, words, taken, -common, state
+    for (std::uint32_t i = 0; i < ends.size(); ++i) {
+        const State &state = ends[i];
+        if (state.word.depth == 0 && state.words == 0)
+            continue;
+        const bool inWord = state.word.depth != 0;
+        const int cost = state.cost + (inWord ? CompletionCost + WordCost : 0);
+        int taken = 0;
+        if (!inWord)
+            if (const auto it = taken_.find(state.thai); it != taken_.end())
+                taken = it->second;
+        order.emplace_back(cost, state.words + (inWord ? 1 : 0), -taken, -int(state.common), i);
+    }
+    std::sort(order.begin(), order.end());
+    std::vector<Candidate> out;
+    for (const auto &[cost, words, taken, common, i] : order) {
+        if (out.size() == most)
+            break;
+        const State &state = ends[i];
+        std::string thai = state.thai;
+        if (state.word.depth != 0) {
+            std::uint32_t best = state.word.first;
+            const std::uint32_t last = std::min(state.word.last, state.word.first + 16);
+            for (std::uint32_t k = state.word.first + 1; k < last; ++k)
+                if (dictionary_->word(k).size() < dictionary_->word(best).size())
+                    best = k;
+            thai.append(dictionary_->word(best).substr(state.word.depth));
+        }
+        if (std::none_of(out.begin(), out.end(), [&](const Candidate &c) { return c.thai == thai; }))
+            out.push_back({std::move(thai), cost, !state.composed});
+    }
     return out;
 }
-
-void CandidateSearch::took(std::string_view) {}
 
 }   // namespace korvo::bysound

@@ -6,9 +6,11 @@
 #include "Dictionary.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace korvo::bysound {
@@ -24,6 +26,10 @@ struct Candidate {
 // The most candidates offered for one input.
 inline constexpr std::size_t MostCandidates = 9;
 // The most letters of one input that are read; the rest are left out.
+inline constexpr std::size_t MostLetters = 64;
+
+// The most letters of one input that the search reads (letters and
+// separators after them count); what follows is ignored.
 inline constexpr std::size_t MostLetters = 64;
 
 class CandidateSearch {
@@ -46,8 +52,39 @@ public:
     // of the same spelling cost (kept in memory only).
     void took(std::string_view thai);
 
+    // One way of having spelt the input up to a position.
+    struct State {
+        std::string thai;          // TIS-620 so far
+        Dictionary::Prefix word;   // the dictionary word being spelt; depth 0 between words
+        int cost = 0;
+        std::uint8_t words = 0;       // words (or composed syllables) finished
+        std::uint8_t lastFinal = 0;   // the final consonant of the last syllable, or 0
+        bool composed = false;        // a syllable of it is not from the dictionary
+        std::uint16_t common = 0;     // the compounds its words are parts of
+    };
+
 private:
+    struct Parse;
+    struct Expansion;
+    struct Sink;
+
+    void normalise(std::string_view romanised);
+    void fillBeam(std::size_t end);
+    void parsesEndingAt(std::size_t begin, std::size_t end, bool partial, std::vector<Parse> &out) const;
+    void expand(const State &from, const Parse &parse, Sink &out) const;
+    void compose(const State &from, const Parse &parse, Sink &out) const;
+    void expandAll(std::size_t end, bool partial, Sink &out) const;
+    void finish(Expansion &expansion, Dictionary::Prefix word, int cost, std::uint8_t lastFinal) const;
+    void walk(Expansion &expansion, std::size_t at, Dictionary::Prefix word, int cost) const;
+    void walkCoda(Expansion &expansion, std::size_t at, Dictionary::Prefix word, int cost) const;
+    void walkSilent(Expansion &expansion, Dictionary::Prefix word, int cost, std::uint8_t lastFinal) const;
+    static void prune(std::vector<State> &states, std::size_t keep);
+
     std::shared_ptr<const Dictionary> dictionary_;
+    std::string input_;                            // the letters read: lower case, one separator between syllables
+    std::vector<std::vector<State>> beams_;        // beams_[i]: the best states having spelt input_[0, i)
+    std::unordered_map<std::string, int> taken_;   // candidates taken, by how recently
+    int takenCount_ = 0;
 };
 
 }   // namespace korvo::bysound

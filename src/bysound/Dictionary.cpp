@@ -1,75 +1,238 @@
 #include "Dictionary.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 
 namespace korvo::bysound {
 
 namespace {
 
-// The word of a dictionary line in TIS-620, or empty when the UTF-8 is
-// malformed or a character of it is neither ASCII nor Thai. (TIS-620 holds
-// the Thai block at a fixed offset: U+0E01-U+0E5B are 0xA1-0xFB.)
-std::string tis620Of(std::string_view utf8)
+// Appends the word of a dictionary line in TIS-620 and returns true, or
+// appends nothing and returns false when the UTF-8 is malformed or a
+// character of it is neither ASCII nor Thai. (TIS-620 holds the Thai block at
+// a fixed offset: U+0E01-U+0E5B are 0xA1-0xFB.) A zero byte is refused too:
+// it ends a word.
+bool appendTis620(std::string &bytes, std::string_view utf8)
 {
-    std::string bytes;
+    const std::size_t start = bytes.size();
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         const std::size_t extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 4;
-        if (extra == 4 || i + extra >= utf8.size() + (extra == 0 ? 1 : 0))
-            return {};
+        if (extra == 4 || i + extra >= utf8.size() + (extra == 0 ? 1 : 0)) {
+            bytes.resize(start);
+            return false;
+        }
         char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
         for (std::size_t k = 1; k <= extra; ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        if (cp >= 0x80 && (cp < 0x0E01 || cp > 0x0E5B))
-            return {};
+        if (cp == 0 || (cp >= 0x80 && (cp < 0x0E01 || cp > 0x0E5B))) {
+            bytes.resize(start);
+            return false;
+        }
         bytes += char(cp < 0x80 ? cp : cp - 0x0E00 + 0xA0);
         i += extra + 1;
     }
-    return bytes;
+    return bytes.size() > start;
 }
 
 }   // namespace
 
 std::shared_ptr<const Dictionary> Dictionary::read(const std::string &path)
 {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in)
         return nullptr;
-    std::vector<std::string> words;
-    std::string line;
-    std::getline(in, line);   // the count of words
-    while (std::getline(in, line)) {
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto dictionary = std::make_shared<Dictionary>();
+    dictionary->bytes_.reserve(text.size() / 2);
+    std::size_t at = text.find('\n');   // the first line is the count of words
+    while (at != std::string::npos && at < text.size()) {
+        const std::size_t begin = at + 1;
+        at = text.find('\n', begin);
+        const std::string_view line
+            = std::string_view(text).substr(begin, (at == std::string::npos ? text.size() : at) - begin);
         const std::size_t end = std::min(line.find('/'), line.find_first_of("\r\t "));
-        std::string word = tis620Of(std::string_view(line).substr(0, end));
-        if (!word.empty())
-            words.push_back(std::move(word));
+        const auto offset = std::uint32_t(dictionary->bytes_.size());
+        if (appendTis620(dictionary->bytes_, line.substr(0, end))) {
+            dictionary->bytes_ += '\0';
+            dictionary->offsets_.push_back(offset);
+        }
     }
-    if (words.empty())
+    if (dictionary->offsets_.empty())
         return nullptr;
-    return ofWords(std::move(words));
+    dictionary->index();
+    return dictionary;
 }
 
 std::shared_ptr<const Dictionary> Dictionary::ofWords(std::vector<std::string> words)
 {
-    auto dictionary = std::make_shared<Dictionary>();
+    // Sorted first, the words' offsets come out nearly in order.
     std::sort(words.begin(), words.end());
-    words.erase(std::unique(words.begin(), words.end()), words.end());
-    dictionary->words_ = std::move(words);
+    auto dictionary = std::make_shared<Dictionary>();
+    for (const std::string &word : words) {
+        if (word.empty() || word.find('\0') != std::string::npos)
+            continue;
+        dictionary->offsets_.push_back(std::uint32_t(dictionary->bytes_.size()));
+        dictionary->bytes_ += word;
+        dictionary->bytes_ += '\0';
+    }
+    dictionary->index();
     return dictionary;
+}
+
+void Dictionary::index()
+{
+    const char *base = bytes_.data();
+    const auto less = [base](std::uint32_t a, std::uint32_t b) { return std::strcmp(base + a, base + b) < 0; };
+    const auto same = [base](std::uint32_t a, std::uint32_t b) { return std::strcmp(base + a, base + b) == 0; };
+    std::sort(offsets_.begin(), offsets_.end(), less);
+    offsets_.erase(std::unique(offsets_.begin(), offsets_.end(), same), offsets_.end());
+    offsets_.shrink_to_fit();
+    bytes_.shrink_to_fit();
+    for (unsigned byte = 1; byte < 256; ++byte)
+        firstBytes_[byte] = step(all(), static_cast<unsigned char>(byte));
+    std::vector<Prefix> second(std::size_t(256) * 256);
+    secondBytes_.clear();
+    for (unsigned first = 1; first < 256; ++first)
+        if (!firstBytes_[first].empty())
+            for (unsigned next = 1; next < 256; ++next)
+                second[first * 256 + next] = step(firstBytes_[first], static_cast<unsigned char>(next));
+    secondBytes_ = std::move(second);
+    countCompounds();
+    findTails();
+}
+
+void Dictionary::findTails()
+{
+    constexpr char Thanthakhat = char(0xEC);
+    tails_.clear();
+    for (std::uint32_t index = 0; index < offsets_.size(); ++index) {
+        const std::string_view current = word(index);
+        for (std::size_t at = current.find(Thanthakhat); at != std::string_view::npos;
+             at = current.find(Thanthakhat, at + 1)) {
+            if (tails_.size() <= at)
+                tails_.resize(at + 1);
+            tails_[at].push_back(index);
+        }
+    }
+}
+
+// The index of a word, or size() when it is not one.
+std::uint32_t Dictionary::find(std::string_view word) const
+{
+    Prefix prefix = all();
+    for (const char byte : word) {
+        prefix = step(prefix, static_cast<unsigned char>(byte));
+        if (prefix.empty())
+            return std::uint32_t(size());
+    }
+    return isWord(prefix) ? prefix.first : std::uint32_t(size());
+}
+
+// In sorted order, the words that begin a word are the ones before it that
+// are its prefixes: a stack of them is kept, and for each the rest of the
+// word is looked up.
+void Dictionary::countCompounds()
+{
+    compounds_.assign(offsets_.size(), 0);
+    const auto bump = [this](std::uint32_t index) {
+        if (compounds_[index] < 255)
+            ++compounds_[index];
+    };
+    std::vector<std::uint32_t> heads;
+    for (std::uint32_t index = 0; index < offsets_.size(); ++index) {
+        const std::string_view current = word(index);
+        while (!heads.empty() && !current.starts_with(word(heads.back())))
+            heads.pop_back();
+        for (const std::uint32_t head : heads) {
+            const std::uint32_t tail = find(current.substr(word(head).size()));
+            if (tail < size()) {
+                bump(head);
+                bump(tail);
+            }
+        }
+        heads.push_back(index);
+    }
+}
+
+Dictionary::Prefix Dictionary::step(Prefix prefix, unsigned char byte) const
+{
+    if (prefix.empty() || byte == 0)
+        return {prefix.first, prefix.first, prefix.depth + 1};
+    if (prefix.depth == 0 && prefix.last - prefix.first == offsets_.size() && firstBytes_[byte].depth == 1)
+        return firstBytes_[byte];
+    if (prefix.depth == 1 && !secondBytes_.empty()) {
+        const unsigned first = byteAt(prefix.first, 0);
+        if (firstBytes_[first] == prefix)
+            return secondBytes_[first * 256 + byte];
+    }
+    // Below the range's first word only when it is the prefix itself.
+    std::uint32_t lo = prefix.first;
+    std::uint32_t hi = prefix.last;
+    // The first word whose byte at depth is not below `byte`.
+    while (lo < hi) {
+        const std::uint32_t mid = lo + (hi - lo) / 2;
+        if (byteAt(mid, prefix.depth) < byte)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    const std::uint32_t first = lo;
+    // The range that goes on with `byte` is mostly short: gallop to its end.
+    std::uint32_t stride = 1;
+    hi = lo;
+    while (hi < prefix.last && byteAt(hi, prefix.depth) == byte) {
+        lo = hi + 1;
+        hi = std::min(prefix.last, hi + stride);
+        stride *= 2;
+    }
+    if (hi > prefix.last)
+        hi = prefix.last;
+    while (lo < hi) {
+        const std::uint32_t mid = lo + (hi - lo) / 2;
+        if (byteAt(mid, prefix.depth) <= byte)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return {first, lo, prefix.depth + 1};
+}
+
+Dictionary::Prefix Dictionary::firstNext(Prefix prefix) const
+{
+    const std::uint32_t first = isWord(prefix) ? prefix.first + 1 : prefix.first;
+    if (first >= prefix.last)
+        return {first, first, prefix.depth + 1};
+    return step(prefix, byteAt(first, prefix.depth));
+}
+
+Dictionary::Prefix Dictionary::nextAfter(Prefix prefix, Prefix child) const
+{
+    if (child.last >= prefix.last)
+        return {prefix.last, prefix.last, prefix.depth + 1};
+    return step(prefix, byteAt(child.last, prefix.depth));
 }
 
 std::size_t Dictionary::bytesHeld() const
 {
-    std::size_t bytes = words_.capacity() * sizeof(std::string);
-    for (const std::string &word : words_)
-        bytes += word.capacity() > 15 ? word.capacity() + 1 : 0;
+    std::size_t bytes = bytes_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) + compounds_.capacity()
+                        + sizeof(firstBytes_) + secondBytes_.capacity() * sizeof(Prefix);
+    for (const auto &words : tails_)
+        bytes += sizeof(std::vector<std::uint32_t>) + words.capacity() * sizeof(std::uint32_t);
     return bytes;
 }
 
 bool Dictionary::contains(const std::string &word) const
 {
-    return std::binary_search(words_.begin(), words_.end(), word);
+    Prefix prefix = all();
+    for (const char byte : word) {
+        prefix = step(prefix, static_cast<unsigned char>(byte));
+        if (prefix.empty())
+            return false;
+    }
+    return isWord(prefix);
 }
 
 }   // namespace korvo::bysound

@@ -2,9 +2,13 @@
 // bytes, searched by prefix.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvo::bysound {
@@ -12,8 +16,30 @@ namespace korvo::bysound {
 // Debian's Thai hunspell dictionary (hunspell-th), read at run time.
 inline constexpr const char *SystemDictionaryPath = "/usr/share/hunspell/th_TH.dic";
 
+// The words are held as one block of bytes, each word ended by a zero byte,
+// and an array of the words' offsets in sorted order. A prefix is a range of
+// that array: the words from `first` to `last` (exclusive) all begin with the
+// same `depth` bytes, and a step by one byte narrows the range by a binary
+// search and a gallop on the byte at `depth` (the first two bytes' steps come
+// from tables). This is a trie without nodes, and a range gives what the
+// search wants beside the step: whether the prefix is a word, the words that
+// go on from it (to complete a word being typed), the silent tails among them.
+// Measured on hunspell-th's 51,682 words: it reads, sorts and indexes them in
+// about 35 ms and adds under 2 MiB; a step costs about 50 ns. libdatrie's
+// double array steps in about 37 ns, but building it word by word adds about
+// 120 ms to each start and 2.5 MiB (shipping it prebuilt would copy the
+// dictionary into the package), so the small gain per step does not pay.
 class Dictionary {
 public:
+    struct Prefix {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::uint32_t depth = 0;
+
+        bool empty() const { return first >= last; }
+        friend bool operator==(const Prefix &, const Prefix &) = default;
+    };
+
     // The words of a hunspell dictionary file (UTF-8; a count on its first
     // line, then a word a line, "/flags" after it ignored). Words with a
     // character that TIS-620 lacks are left out. Null when the file cannot
@@ -22,13 +48,69 @@ public:
     // A dictionary of the given words, TIS-620 bytes each.
     static std::shared_ptr<const Dictionary> ofWords(std::vector<std::string> words);
 
-    std::size_t size() const { return words_.size(); }
+    std::size_t size() const { return offsets_.size(); }
     // The memory the dictionary holds, in bytes.
     std::size_t bytesHeld() const;
     bool contains(const std::string &word) const;
 
+    // The empty prefix: every word.
+    Prefix all() const { return {0, std::uint32_t(offsets_.size()), 0}; }
+    // The words of `prefix` that go on with `byte` (empty when none do).
+    Prefix step(Prefix prefix, unsigned char byte) const;
+    // Whether the prefix itself is a word (it sorts first in its range).
+    bool isWord(Prefix prefix) const { return !prefix.empty() && byteAt(prefix.first, prefix.depth) == 0; }
+    // The first of the prefixes one byte longer than `prefix`, then the one
+    // after `child`: the ways a prefix goes on, in byte order (empty after
+    // the last).
+    Prefix firstNext(Prefix prefix) const;
+    Prefix nextAfter(Prefix prefix, Prefix child) const;
+    // The last byte of a prefix that is not empty and not the empty prefix.
+    unsigned char lastByte(Prefix prefix) const { return byteAt(prefix.first, prefix.depth - 1); }
+    // How many compounds of two dictionary words the word of `prefix` is a
+    // part of (at most 255; 0 when the prefix is not a word): a sign of how
+    // common a word is, which a list of words alone can give.
+    int compounds(Prefix prefix) const { return isWord(prefix) ? compounds_[prefix.first] : 0; }
+    // Calls f(letters) for each silent tail that words of `prefix` go on
+    // with: one to three letters before a ◌์ (the ◌์ not included), each
+    // once, at most `most` of them.
+    template <typename F> void forEachTail(Prefix prefix, std::size_t most, F &&f) const
+    {
+        std::string_view last;
+        for (const std::uint32_t at : {prefix.depth + 1, prefix.depth + 2, prefix.depth + 3}) {
+            if (at >= tails_.size())
+                continue;
+            const auto &words = tails_[at];
+            for (auto it = std::lower_bound(words.begin(), words.end(), prefix.first);
+                 it != words.end() && *it < prefix.last && most > 0; ++it) {
+                const std::string_view tail = word(*it).substr(prefix.depth, at - prefix.depth);
+                if (tail == last)
+                    continue;
+                last = tail;
+                --most;
+                f(tail);
+            }
+        }
+    }
+    // The index-th word in sorted order.
+    std::string_view word(std::uint32_t index) const { return {bytes_.data() + offsets_[index]}; }
+
 private:
-    std::vector<std::string> words_;   // sorted, distinct
+    unsigned char byteAt(std::uint32_t index, std::uint32_t depth) const
+    {
+        return static_cast<unsigned char>(bytes_[offsets_[index] + depth]);
+    }
+    void index();
+    void countCompounds();
+    void findTails();
+    std::uint32_t find(std::string_view word) const;
+
+    std::string bytes_;                      // the words, each ended by a zero byte
+    std::vector<std::uint32_t> offsets_;     // where each word begins, sorted by word, distinct
+    std::array<Prefix, 256> firstBytes_{};   // the step from the empty prefix, by byte
+    std::vector<Prefix> secondBytes_;        // the step from each one-byte prefix, by both bytes
+    std::vector<std::uint8_t> compounds_;    // for each word, the compounds it is a part of
+    // For each position, the words (by index, in order) with a ◌์ there.
+    std::vector<std::vector<std::uint32_t>> tails_;
 };
 
 }   // namespace korvo::bysound
