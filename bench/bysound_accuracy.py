@@ -14,6 +14,11 @@ Nakhon and Bueng Kan) are given their Thai below.
 bysound-everyday-top1: the table bench/bysound-everyday.tsv of everyday
 words and phrases as people type them; a hit is its Thai first.
 
+bysound-development-top1, -top5 (for information): the set of everyday words
+and Bangkok's districts that the rules were developed against,
+bench/bysound-development.tsv; an input on several lines has several right
+answers.
+
 The candidates come from korvo-candidates (one input a line on standard
 input, its candidates tab-separated on standard output, one line each) with
 the system's Thai dictionary. Without the dictionary or iso-codes, a figure
@@ -36,6 +41,7 @@ SYSTEM_DICTIONARY = '/usr/share/hunspell/th_TH.dic'
 ISO_3166_2 = '/usr/share/iso-codes/json/iso_3166-2.json'
 ISO_3166_2_THAI = '/usr/share/locale/th/LC_MESSAGES/iso_3166-2.mo'
 EVERYDAY = HERE / 'bysound-everyday.tsv'
+DEVELOPMENT = HERE / 'bysound-development.tsv'
 
 # The Thai of the subdivisions whose names iso-codes' Thai translation leaves
 # untranslated; used only while the translation lacks them.
@@ -86,16 +92,16 @@ def provinces():
     return cases, None
 
 
-def everyday():
+def table(path):
     cases = []
-    with open(EVERYDAY, encoding='utf-8') as f:
+    with open(path, encoding='utf-8') as f:
         for number, line in enumerate(f, 1):
             line = line.rstrip('\n')
             if not line.strip() or line.startswith('#'):
                 continue
             fields = line.split('\t')
             if len(fields) != 2 or not fields[0] or not is_thai(fields[1]):
-                broken(f'{EVERYDAY}:{number}: not "romanised<TAB>Thai"')
+                broken(f'{path}:{number}: not "romanised<TAB>Thai"')
             cases.append((fields[0], fields[1]))
     return cases
 
@@ -119,15 +125,20 @@ def candidates_of(program, dictionary, inputs):
 
 
 def measure(program, dictionary, cases, goals, misses):
-    """Prints a line for each (figure, first n, goal) of goals."""
-    answers = candidates_of(program, dictionary, [given for given, _ in cases])
+    """Prints a line for each (figure, first n, goal) of goals. Cases with the
+    same input are one case with several right answers."""
+    answers = {}
+    for given, expected in cases:
+        answers.setdefault(given, []).append(expected)
+    cases = list(answers.items())
+    found_of = candidates_of(program, dictionary, [given for given, _ in cases])
     for name, first, goal in goals:
         hits = 0
-        for (given, expected), found in zip(cases, answers):
-            if expected in found[:first]:
+        for (given, expected), found in zip(cases, found_of):
+            if any(e in found[:first] for e in expected):
                 hits += 1
             else:
-                print(f"{name}\t{given}\t{expected}\t{found[0] if found else '-'}", file=misses)
+                print(f"{name}\t{given}\t{'|'.join(expected)}\t{found[0] if found else '-'}", file=misses)
         print(f'{name}: value={hits / len(cases):.2f} goal={goal} hits={hits} of={len(cases)}')
         sys.stdout.flush()
 
@@ -141,11 +152,12 @@ def main():
 
     province_figures = [('bysound-provinces-top1', 1, '0.75'), ('bysound-provinces-top5', 5, '0.90')]
     everyday_figures = [('bysound-everyday-top1', 1, '0.85')]
+    development_figures = [('bysound-development-top1', 1, 'info'), ('bysound-development-top5', 5, 'info')]
     with (open(arguments.misses, 'w', encoding='utf-8') if arguments.misses
           else contextlib.nullcontext(sys.stderr)) as misses:
         print('figure\tinput\texpected\tfirst', file=misses)
         if not Path(arguments.dictionary).is_file():
-            skipped([name for name, _, _ in province_figures + everyday_figures],
+            skipped([name for name, _, _ in province_figures + everyday_figures + development_figures],
                     f'no Thai dictionary at {arguments.dictionary} (hunspell-th)')
             return
         cases, why = provinces()
@@ -153,7 +165,8 @@ def main():
             measure(arguments.candidates, arguments.dictionary, cases, province_figures, misses)
         else:
             skipped([name for name, _, _ in province_figures], why)
-        measure(arguments.candidates, arguments.dictionary, everyday(), everyday_figures, misses)
+        measure(arguments.candidates, arguments.dictionary, table(EVERYDAY), everyday_figures, misses)
+        measure(arguments.candidates, arguments.dictionary, table(DEVELOPMENT), development_figures, misses)
 
 
 if __name__ == '__main__':

@@ -25,9 +25,6 @@ struct Candidate {
 
 // The most candidates offered for one input.
 inline constexpr std::size_t MostCandidates = 9;
-// The most letters of one input that are read; the rest are left out.
-inline constexpr std::size_t MostLetters = 64;
-
 // The most letters of one input that the search reads (letters and
 // separators after them count); what follows is ignored.
 inline constexpr std::size_t MostLetters = 64;
