@@ -62,7 +62,7 @@ void CandidateBar::showComposition(const SoundComposition &composition, LineCont
     if (const QString status = statusOf(dictionary); !status.isEmpty())
         line = line.isEmpty() ? status : line + QStringLiteral("  \u00B7  ") + status;
     else if (line.isEmpty())
-        line = tr("Type Thai as it sounds, as in \u201Csawatdi khrap\u201D");
+        line = tr("Type Thai as it sounds, as in \u201Csawatdi\u201D");
     letters_->setText(line);
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
         QToolButton *button = candidates_[i];

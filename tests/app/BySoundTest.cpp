@@ -89,9 +89,9 @@ private slots:
         QCOMPARE(line->selectedText(), utf8("สวัสดี"));
         QVERIFY(!candidateButton(1)->autoRaise());   // raised, as the one shown
         QTest::keyClick(line, Qt::Key_Space);
-        QTest::keyClicks(line, QStringLiteral("khrap"));
+        QTest::keyClicks(line, QStringLiteral("pimai"));   // two words, taken as one
         QTest::keyClick(line, Qt::Key_Space);
-        QCOMPARE(line->text(), utf8("สวัสดีครับ"));
+        QCOMPARE(line->text(), utf8("สวัสดีปีใหม่"));
         QVERIFY(!line->hasSelectedText());
         QCOMPARE(line->cursorPosition(), line->text().size());
         QVERIFY(!candidateButton(1)->isVisible());

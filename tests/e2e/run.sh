@@ -204,9 +204,9 @@ case "$case_name" in
     keys space
     expect_line 'สวัสดี' 'ca c7 d1 ca b4 d5'
     keys End
-    typed 'khrap'
+    typed 'pimai'
     keys space
-    expect_line 'สวัสดีครับ' 'ca c7 d1 ca b4 d5 a4 c3 d1 ba'
+    expect_line 'สวัสดีปีใหม่' 'ca c7 d1 ca b4 d5 bb d5 e3 cb c1 e8'
     ;;
   off)
     # Latin keys type themselves; Thai from the palette, pressed with the real

@@ -280,8 +280,8 @@ case "$case_name" in
     within 5000 "the dictionary's word shown" composed_is 'สวัสดี'
     keys ' '
     expect_line 'สวัสดี' 'ca c7 d1 ca b4 d5'
-    keys -k End 'khrap '
-    expect_line 'สวัสดีครับ' 'ca c7 d1 ca b4 d5 a4 c3 d1 ba'
+    keys -k End 'pimai '
+    expect_line 'สวัสดีปีใหม่' 'ca c7 d1 ca b4 d5 bb d5 e3 cb c1 e8'
     ;;
   preview)
     # The line shows the preview between hyphens; Copy gives its candidate.
