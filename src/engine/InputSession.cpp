@@ -82,7 +82,7 @@ namespace {
 bool isLatinLetter(Byte key) { return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'); }
 
 // What may stand between syllables or words of a composition.
-bool isBreak(Byte key) { return key == '-' || key == '\''; }
+bool isBreak(Byte key) { return key == '-' || key == '\'' || key == Space; }
 
 Byte lowerCase(Byte key) { return key >= 'A' && key <= 'Z' ? Byte(key - 'A' + 'a') : key; }
 
@@ -171,11 +171,11 @@ void InputSession::setDictionary(EditLine &line, std::shared_ptr<const bysound::
 }
 
 // With no word composed a key does what it does with Thai input off; a
-// Latin letter starts a word. While one is composed: letters and breaks
-// spell it on, Backspace takes its last letter back and Esc drops it; Space
-// and Enter take the candidate shown, a digit the candidate of that number;
-// Tab shows the next; any other key takes the candidate shown and is then
-// typed as itself.
+// Latin letter starts a word. While words are composed: letters, breaks
+// ("-", "'") and a space between words spell them on, Backspace takes the
+// last back and Esc drops them; Enter, or a second Space, takes the
+// candidate shown, a digit the candidate of that number; Tab shows the next;
+// any other key takes the candidate shown and is then typed as itself.
 Byte InputSession::typeBySound(EditLine &line, Byte key)
 {
     SoundComposition &c = composition_;
@@ -191,6 +191,12 @@ Byte InputSession::typeBySound(EditLine &line, Byte key)
         c.shown = c.replaced;
         c.romanised = char(lowerCase(key));
         searchComposition(line);
+        return 0;
+    }
+    // A space between words is a break within the composition, as Thai
+    // writes none between words; a second one takes the words composed.
+    if (key == Space && isBreak(Byte(c.romanised.back()))) {
+        takeCandidate(line, c.chosen);
         return 0;
     }
     if (isLatinLetter(key) || isBreak(key)) {
@@ -211,7 +217,6 @@ Byte InputSession::typeBySound(EditLine &line, Byte key)
     case Escape:
         dropComposition(line);
         return 0;
-    case Space:
     case Enter:
         takeCandidate(line, c.chosen);
         return 0;

@@ -26,7 +26,7 @@ enum class InputMethod {
 // they give (only those the line can take) and the one shown in the line, in
 // place and selected.
 struct SoundComposition {
-    std::string romanised;   // lower-case letters and breaks ("-", "'")
+    std::string romanised;   // lower-case letters, breaks ("-", "'") and spaces between words
     std::vector<bysound::Candidate> candidates;
     std::size_t chosen = 0;   // the candidate shown, when there is one
     int at = 0;               // where the shown candidate starts in the line

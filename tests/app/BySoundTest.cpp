@@ -79,8 +79,9 @@ private slots:
         QVERIFY(item(w.get(), "Thaikeyboard")->isChecked());
     }
 
-    // Words run on: each Space takes the word shown, and writes no space.
-    void wordsRunOnAndEachTakenIsOneUndoStep()
+    // Words run on: a space between them is a break within the words
+    // composed, and writes no space; a second Space takes them, as one step.
+    void wordsRunOnAndTakingThemIsOneUndoStep()
     {
         chooseBySound();
         QTest::keyClicks(line, QStringLiteral("sawatdi"));
@@ -88,19 +89,21 @@ private slots:
         QCOMPARE(shownCandidate(1), utf8("สวัสดี"));
         QCOMPARE(line->selectedText(), utf8("สวัสดี"));
         QVERIFY(!candidateButton(1)->autoRaise());   // raised, as the one shown
-        QTest::keyClick(line, Qt::Key_Space);
-        QTest::keyClicks(line, QStringLiteral("pimai"));   // two words, taken as one
-        QTest::keyClick(line, Qt::Key_Space);
-        QCOMPARE(line->text(), utf8("สวัสดีปีใหม่"));
+        QTest::keyClicks(line, QStringLiteral(" pi mai"));
+        QCOMPARE(romanised(), QStringLiteral("sawatdi pi mai"));
+        QCOMPARE(line->selectedText(), utf8("สวัสดีปีใหม่"));
+        QTest::keyClicks(line, QStringLiteral("  kin"));
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(line->text(), utf8("สวัสดีปีใหม่กิน"));
         QVERIFY(!line->hasSelectedText());
         QCOMPARE(line->cursorPosition(), line->text().size());
         QVERIFY(!candidateButton(1)->isVisible());
         ctrl(Qt::Key_Z);
-        QCOMPARE(line->text(), utf8("สวัสดี"));
+        QCOMPARE(line->text(), utf8("สวัสดีปีใหม่"));
         ctrl(Qt::Key_Z);
         QCOMPARE(line->text(), QString());
         ctrl(Qt::Key_Y);
-        QCOMPARE(line->text(), utf8("สวัสดี"));
+        QCOMPARE(line->text(), utf8("สวัสดีปีใหม่"));
     }
 
     void keysWhileComposing_data()
@@ -110,9 +113,10 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::newRow("Enter takes the first") << QList<int>{Qt::Key_Return} << 1 << QString();
         QTest::newRow("a digit takes its candidate") << QList<int>{Qt::Key_2} << 2 << QString();
-        QTest::newRow("Down, then Space") << QList<int>{Qt::Key_Down, Qt::Key_Space} << 2 << QString();
-        QTest::newRow("Tab, then Space") << QList<int>{Qt::Key_Tab, Qt::Key_Space} << 2 << QString();
-        QTest::newRow("Down, Up, then Space") << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Space} << 1 << QString();
+        QTest::newRow("Space, then Space") << QList<int>{Qt::Key_Space, Qt::Key_Space} << 1 << QString();
+        QTest::newRow("Down, then Enter") << QList<int>{Qt::Key_Down, Qt::Key_Return} << 2 << QString();
+        QTest::newRow("Tab, then Enter") << QList<int>{Qt::Key_Tab, Qt::Key_Return} << 2 << QString();
+        QTest::newRow("Down, Up, then Enter") << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Return} << 1 << QString();
         QTest::newRow("Shift+Tab goes round to the last")
             << QList<int>{Qt::Key_Backtab, Qt::Key_Return} << -1 << QString();
         QTest::newRow("a full stop takes the choice and is typed")
@@ -210,7 +214,7 @@ private slots:
         QTest::keyClicks(line, QStringLiteral("somchai"));
         QVERIFY(romanised().startsWith(QStringLiteral("somchai")));
         QVERIFY(!shownCandidate(1).isEmpty());
-        QTest::keyClick(line, Qt::Key_Space);
+        QTest::keyClick(line, Qt::Key_Return);
         QVERIFY(!line->text().isEmpty());
         for (const QChar c : line->text())
             QVERIFY(c.unicode() >= 0x0E01 && c.unicode() <= 0x0E5B);

@@ -50,11 +50,12 @@ TEST(BySoundSession, KeysWhileComposing)
         Byte handedBack;
     };
     const std::vector<Case> cases = {
-        {"Space takes the first", " ", 0, "", 0},
+        {"a second Space takes the first", "  ", 0, "", 0},
+        {"a break, then Space takes the first", "- ", 0, "", 0},
         {"Enter takes the first", "\r", 0, "", 0},
         {"a digit takes its candidate", "2", 1, "", 0},
-        {"Tab moves the choice, Space takes it", "\t ", 1, "", 0},
-        {"Tab round the list and back", "\t\t\t\t\t\t\t\t\t ", TenthRoundTheList, "", 0},
+        {"Tab moves the choice, Enter takes it", "\t\r", 1, "", 0},
+        {"Tab round the list and back", "\t\t\t\t\t\t\t\t\t\r", TenthRoundTheList, "", 0},
         {"another character takes the choice and is typed", ".", 0, ".", '.'},
         {"9 takes the ninth, or with fewer is a character", "9", NinthIfThereAreNine, "", 0},
         {"Esc drops the word", "\x1B", None, "", 0},
@@ -82,6 +83,22 @@ TEST(BySoundSession, KeysWhileComposing)
         EXPECT_FALSE(t.session.showsPreview());
         EXPECT_EQ(handedBack, nineTyped ? Byte('9') : c.handedBack);
     }
+}
+
+// Words run on: a space between them is a break within the composition, so
+// that the search reads them together; the words are taken as one.
+TEST(BySoundSession, ASpaceBetweenWordsIsABreakWithinTheComposition)
+{
+    Typist t{MemoryEditLine("x"), Mode::BySound};
+    t.type("sa wat");
+    EXPECT_EQ(composed(t).romanised, "sa wat");
+    expectShown(t, "x", candidate(t, 0), "");
+    const std::string words = candidate(t, 0);
+    t.type("\b\b\b\b");   // the space too
+    EXPECT_EQ(composed(t).romanised, "sa");
+    t.type(" wat  ");
+    EXPECT_EQ(hex(t.line.text()), hex("x" + words));
+    EXPECT_FALSE(t.session.showsPreview());
 }
 
 TEST(BySoundSession, BackspaceTakesBackTheLastLetterAndTheCandidatesFollow)
@@ -196,7 +213,7 @@ TEST(BySoundSession, TakingACandidateIsOneStepOfTheHistory)
             history.edited(before, stateOf(t.line), t.session.showsPreview());
         }
     };
-    type("sawat ka");
+    type("sawat  ka");
     ASSERT_TRUE(t.session.showsPreview());
     EXPECT_EQ(history.steps(), 1U);
     ASSERT_TRUE(history.undo(t.line));
