@@ -70,6 +70,8 @@ void QtEditLine::deleteSelection()
     known_ = true;
 }
 
+int QtEditLine::maxLength() const { return edit_->maxLength(); }
+
 const std::string &QtEditLine::text() const
 {
     if (!known_) {

@@ -28,6 +28,7 @@ public:
     std::string selText() const override;
     bool replaceSelection(std::string_view s) override;
     void deleteSelection() override;
+    int maxLength() const override;
     const std::string &text() const override;
 
     int selLength() const;

@@ -28,6 +28,9 @@ public:
     virtual void deleteSelection() = 0;
     // The whole line, read anew; the reference holds until the next change.
     virtual const std::string &text() const = 0;
+    // The most characters the line holds; Unlimited for no limit.
+    static constexpr int Unlimited = -1;
+    virtual int maxLength() const = 0;
 };
 
 }   // namespace korvo

@@ -108,18 +108,22 @@ bool InputSession::showInComposition(EditLine &line, const std::string &thai)
 }
 
 // The candidates that the line cannot take are left out, so that the bar
-// never offers what a press could not write.
+// never offers what a press could not write; the line is written once.
 void InputSession::searchComposition(EditLine &line)
 {
     SoundComposition &c = composition_;
     c.candidates = search_.candidates(c.romanised);
     c.chosen = 0;
-    std::erase_if(c.candidates,
-                  [&](const bysound::Candidate &candidate) { return !showInComposition(line, candidate.thai); });
-    if (c.candidates.empty())
+    if (line.maxLength() != EditLine::Unlimited) {
+        const std::size_t others = line.text().size() - c.shown.size();
+        const std::size_t room = std::size_t(line.maxLength()) > others ? std::size_t(line.maxLength()) - others : 0;
+        std::erase_if(c.candidates,
+                      [room](const bysound::Candidate &candidate) { return candidate.thai.size() > room; });
+    }
+    if (c.candidates.empty() || !showInComposition(line, c.candidates.front().thai)) {
+        c.candidates.clear();
         showInComposition(line, {});
-    else
-        showInComposition(line, c.candidates.front().thai);
+    }
 }
 
 void InputSession::dropComposition(EditLine &line)

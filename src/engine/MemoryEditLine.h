@@ -7,8 +7,6 @@ namespace korvo {
 
 class MemoryEditLine final : public EditLine {
 public:
-    static constexpr int Unlimited = -1;
-
     // The caret at the end of the text when caret is negative.
     explicit MemoryEditLine(std::string text = {}, int caret = -1, int selLength = 0, int maxLength = Unlimited);
 
@@ -19,6 +17,7 @@ public:
     bool replaceSelection(std::string_view s) override;
     void deleteSelection() override;
     const std::string &text() const override { return text_; }
+    int maxLength() const override { return maxLength_; }
 
     int selLength() const { return length_; }
 

@@ -41,6 +41,7 @@ public:
     bool replaceSelection(std::string_view s) override { return line_.replaceSelection(s); }
     void deleteSelection() override { line_.deleteSelection(); }
     const std::string &text() const override { return line_.text(); }
+    int maxLength() const override { return line_.maxLength(); }
 
 private:
     QLineEdit edit_;
@@ -124,6 +125,7 @@ private slots:
                 QVERIFY2(hex(line->text()) == hex(c.after), what.constData());
                 QVERIFY2(line->selStart() == c.selStartAfter, what.constData());
                 QVERIFY2(hex(line->selText()) == hex(c.selTextAfter), what.constData());
+                QVERIFY2(line->maxLength() == c.maxLength, what.constData());
             }
         }
     }

@@ -120,6 +120,7 @@ public:
         line.deleteSelection();
     }
     const std::string &text() const override { return line.text(); }
+    int maxLength() const override { return line.maxLength(); }
 
     MemoryEditLine line{str(KoKai, KhoKhai), 1, 1};
     int writes = 0;

@@ -121,6 +121,7 @@ public:
     bool replaceSelection(std::string_view s) override { return !refusing && line.replaceSelection(s); }
     void deleteSelection() override { line.deleteSelection(); }
     const std::string &text() const override { return line.text(); }
+    int maxLength() const override { return line.maxLength(); }
 };
 
 // An undo or redo that the line refuses forgets nothing: the preview and the
