@@ -16,6 +16,7 @@ namespace korvo {
 namespace {
 
 constexpr int RowHeight = (LetterPanelHeight - 2 * CandidateBarMargin) / CandidateBarRows;
+constexpr int SmallestPixels = 11;
 
 QString statusOf(LineController::Dictionary dictionary)
 {
@@ -79,13 +80,27 @@ void CandidateBar::showComposition(const SoundComposition &composition, LineCont
     arrange();
 }
 
+// Every candidate offered shows: where they do not all fit in the two rows,
+// the bar's face is made smaller, a pixel at a time, down to 11 pixels.
 void CandidateBar::arrange()
 {
-    std::vector<int> widths{letters_->sizeHint().width()};
-    for (const QToolButton *button : candidates_)
+    std::vector<QWidget *> items{letters_};
+    for (QToolButton *button : candidates_)
         if (button->isVisibleTo(this))
-            widths.push_back(button->sizeHint().width());
-    const std::vector<std::optional<CellRect>> places = candidateBarPlaces(widths, width(), RowHeight);
+            items.push_back(button);
+    QFont face = font();
+    std::vector<std::optional<CellRect>> places;
+    for (int pixels = face.pixelSize();; --pixels) {
+        face.setPixelSize(pixels);
+        std::vector<int> widths;
+        for (QWidget *item : items) {
+            item->setFont(face);
+            widths.push_back(item->sizeHint().width());
+        }
+        places = candidateBarPlaces(widths, width(), RowHeight);
+        if (places.back() || pixels <= SmallestPixels)
+            break;
+    }
     auto place = [](QWidget *item, const std::optional<CellRect> &at) {
         if (at)
             item->setGeometry(at->x, at->y, at->width, at->height);
