@@ -218,21 +218,14 @@ void LineController::selectAll() { edit_->selectAll(); }
 
 // An undo or redo that could not change the line (it would not fit) leaves
 // the letter pending, since its preview still shows.
-bool LineController::undo()
-{
-    const bool composing = session_.composing();
-    if (!history_.undo(line_))
-        return false;
-    session_.forgetLetter();
-    if (composing)
-        emit compositionChanged();
-    return true;
-}
+bool LineController::undo() { return stepHistory(&UndoHistory::undo); }
 
-bool LineController::redo()
+bool LineController::redo() { return stepHistory(&UndoHistory::redo); }
+
+bool LineController::stepHistory(bool (UndoHistory::*step)(EditLine &))
 {
     const bool composing = session_.composing();
-    if (!history_.redo(line_))
+    if (!(history_.*step)(line_))
         return false;
     session_.forgetLetter();
     if (composing)

@@ -124,6 +124,8 @@ private:
     // Up, Down or Shift+Tab while a word is composed by sound: the choice
     // moves. False for any other key, or with no word composed.
     bool stepChoice(const QKeyEvent &event);
+    // An undo or a redo; afterwards nothing is pending.
+    bool stepHistory(bool (UndoHistory::*step)(EditLine &));
     void forgetCutWord();
     void readDictionary();
     void dictionaryRead();
