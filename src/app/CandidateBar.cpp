@@ -18,15 +18,15 @@ namespace {
 constexpr int RowHeight = (LetterPanelHeight - 2 * CandidateBarMargin) / CandidateBarRows;
 constexpr int SmallestPixels = 11;
 
-QString statusOf(LineController::Dictionary dictionary)
+QString statusOf(LineController::DictionaryState dictionary)
 {
     switch (dictionary) {
-    case LineController::Dictionary::NotRead:
-    case LineController::Dictionary::Reading:
+    case LineController::DictionaryState::NotRead:
+    case LineController::DictionaryState::Reading:
         return CandidateBar::tr("Reading the dictionary\u2026 spelt by syllables meanwhile");
-    case LineController::Dictionary::Missing:
+    case LineController::DictionaryState::Missing:
         return CandidateBar::tr("No dictionary (hunspell-th): spelt by syllables only");
-    case LineController::Dictionary::Read:
+    case LineController::DictionaryState::Read:
         break;
     }
     return {};
@@ -57,7 +57,7 @@ CandidateBar::CandidateBar(QWidget *parent, const std::function<void(std::size_t
     }
 }
 
-void CandidateBar::showComposition(const SoundComposition &composition, LineController::Dictionary dictionary)
+void CandidateBar::showComposition(const SoundComposition &composition, LineController::DictionaryState dictionary)
 {
     QString line = QString::fromLatin1(composition.romanised);
     if (const QString status = statusOf(dictionary); !status.isEmpty())

@@ -26,7 +26,7 @@ public:
     // take is called with the index of the candidate pressed (0 the first).
     CandidateBar(QWidget *parent, const std::function<void(std::size_t index)> &take);
 
-    void showComposition(const SoundComposition &composition, LineController::Dictionary dictionary);
+    void showComposition(const SoundComposition &composition, LineController::DictionaryState dictionary);
 
 private:
     void arrange();

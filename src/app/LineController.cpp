@@ -258,7 +258,7 @@ void LineController::chooseBySound()
 {
     endPreview();
     session_.chooseBySound();
-    if (dictionary_ == Dictionary::NotRead)
+    if (dictionary_ == DictionaryState::NotRead)
         readDictionary();
     emit modeChanged();
 }
@@ -274,7 +274,7 @@ void LineController::takeCandidate(std::size_t index)
 // thread, and nothing comes back once the controller is gone.
 void LineController::readDictionary()
 {
-    dictionary_ = Dictionary::Reading;
+    dictionary_ = DictionaryState::Reading;
     reading_ = new QFutureWatcher<std::shared_ptr<const bysound::Dictionary>>(this);
     connect(reading_, &QFutureWatcherBase::finished, this, &LineController::dictionaryRead);
     auto promise = std::make_shared<QPromise<std::shared_ptr<const bysound::Dictionary>>>();
@@ -291,7 +291,7 @@ void LineController::dictionaryRead()
     std::shared_ptr<const bysound::Dictionary> words = reading_->result();
     reading_->deleteLater();
     reading_ = nullptr;
-    dictionary_ = words ? Dictionary::Read : Dictionary::Missing;
+    dictionary_ = words ? DictionaryState::Read : DictionaryState::Missing;
     if (words)
         edit([&] { session_.setDictionary(line_, std::move(words)); });
     emit compositionChanged();

@@ -89,8 +89,8 @@ public:
     void chooseBySound();
 
     // Where typing by sound stands with its dictionary.
-    enum class Dictionary { NotRead, Reading, Read, Missing };
-    Dictionary dictionary() const { return dictionary_; }
+    enum class DictionaryState { NotRead, Reading, Read, Missing };
+    DictionaryState dictionaryState() const { return dictionary_; }
     // The dictionary file read the first time typing by sound is chosen.
     void setDictionaryPath(std::string path) { dictionaryPath_ = std::move(path); }
 
@@ -137,7 +137,7 @@ private:
     Clipboard clipboard_;
     bool forwarding_ = false;
     bool closed_ = false;
-    Dictionary dictionary_ = Dictionary::NotRead;
+    DictionaryState dictionary_ = DictionaryState::NotRead;
     std::string dictionaryPath_;
     QFutureWatcher<std::shared_ptr<const bysound::Dictionary>> *reading_ = nullptr;
 };

@@ -259,7 +259,7 @@ void MainWindow::showStrip()
 void MainWindow::showComposition()
 {
     if (candidateBar_)
-        candidateBar_->showComposition(controller_->session().composition(), controller_->dictionary());
+        candidateBar_->showComposition(controller_->session().composition(), controller_->dictionaryState());
 }
 
 // F3 shows or hides the keyboard of the key map, under the palette; it is

@@ -45,8 +45,8 @@ class BySoundTest : public QObject, WindowFixture {
         item(w.get(), "BySound")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         if (waitForWords) {
-            QTRY_VERIFY_WITH_TIMEOUT(controller().dictionary() != LineController::Dictionary::Reading, 10000);
-            if (controller().dictionary() != LineController::Dictionary::Read)
+            QTRY_VERIFY_WITH_TIMEOUT(controller().dictionaryState() != LineController::DictionaryState::Reading, 10000);
+            if (controller().dictionaryState() != LineController::DictionaryState::Read)
                 QSKIP("Debian's Thai dictionary (hunspell-th) is not installed");
         }
     }
@@ -209,7 +209,7 @@ private slots:
     {
         controller().setDictionaryPath("/nonexistent/th_TH.dic");
         chooseBySound(false);
-        QTRY_COMPARE_WITH_TIMEOUT(controller().dictionary(), LineController::Dictionary::Missing, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(controller().dictionaryState(), LineController::DictionaryState::Missing, 10000);
         QVERIFY(romanised().contains(QStringLiteral("hunspell-th")));
         QTest::keyClicks(line, QStringLiteral("somchai"));
         QVERIFY(romanised().startsWith(QStringLiteral("somchai")));
