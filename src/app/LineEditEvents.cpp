@@ -135,12 +135,18 @@ bool LineEditEvents::keyPress(QKeyEvent *event)
 
 // Text from an input method goes through the pipeline one character at a
 // time, in place of the range it replaces; a preedit string is left to the
-// line edit.
+// line edit. The line edit writes a preedit over the selection, which is
+// where a phonetic candidate or a word composed by sound stands: that
+// preview ends first, as its candidate, as any other key would end it.
 bool LineEditEvents::inputMethod(QInputMethodEvent *event)
 {
+    const bool showsPreedit = !event->preeditString().isEmpty();
     const QString &commit = event->commitString();
-    if (commit.isEmpty() && event->replacementLength() == 0)
+    if (commit.isEmpty() && event->replacementLength() == 0) {
+        if (showsPreedit)
+            controller_.endPreview();
         return false;
+    }
     if (event->replacementLength() > 0)
         controller_.removeRange(edit_->cursorPosition() + event->replacementStart(), event->replacementLength());
     std::string characters;
@@ -148,6 +154,8 @@ bool LineEditEvents::inputMethod(QInputMethodEvent *event)
         if (const std::optional<Byte> character = tis620::fromUnicode(cp))
             characters += char(*character);
     controller_.typeCharacters(characters);
+    if (showsPreedit)
+        controller_.endPreview();
     QInputMethodEvent preedit(event->preeditString(), event->attributes());
     controller_.showPreedit(&preedit);
     return true;

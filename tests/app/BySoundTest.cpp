@@ -9,6 +9,7 @@
 
 #include <QAccessibleActionInterface>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QToolButton>
@@ -150,6 +151,20 @@ private slots:
         QCOMPARE(line->text(), written + after);
         QVERIFY(!line->hasSelectedText());
         QVERIFY(!session().composing());
+    }
+
+    // An input method's preedit (a dead key) takes the word composed, as any
+    // other key would, rather than being written over it.
+    void anInputMethodsPreeditTakesTheWordComposed()
+    {
+        chooseBySound();
+        QTest::keyClicks(line, QStringLiteral("sawatdi"));
+        QInputMethodEvent preedit(QStringLiteral("\u00B4"), {});
+        QApplication::sendEvent(line, &preedit);
+        QCOMPARE(line->text(), utf8("สวัสดี"));
+        QVERIFY(!session().composing());
+        ctrl(Qt::Key_Z);
+        QCOMPARE(line->text(), QString());
     }
 
     // Copy and Cut while composing give the candidate shown, in both forms.

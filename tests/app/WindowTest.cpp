@@ -195,6 +195,11 @@ class WindowTest : public QObject, WindowFixture {
                  ctrl(Qt::Key_V);
              }},
             {"a press on the palette", [this] { paletteCell(w.get(), "sara_aa").click(); }},
+            {"an input method's preedit",
+             [this] {
+                 QInputMethodEvent preedit(QStringLiteral("\u00B4"), {});
+                 QApplication::sendEvent(line, &preedit);
+             }},
         };
     }
 
@@ -560,7 +565,7 @@ private slots:
         QTest::addColumn<int>("ending");
         QTest::addColumn<QString>("after");
         const QString kho = thai(str(KhoKhwai));
-        const QStringList afters = {kho, kho, kho, kho, kho, kho, kho, kho + "z", kho + thai(str(SaraAa))};
+        const QStringList afters = {kho, kho, kho, kho, kho, kho, kho, kho + "z", kho + thai(str(SaraAa)), kho};
         int n = 0;
         for (const auto &[what, end] : previewEndings()) {
             QTest::newRow(what) << n << afters.value(n);
