@@ -43,6 +43,23 @@ constexpr Byte LeadingVowels[] = {SaraE, SaraAe, SaraO, SaraAiMaimuan, SaraAiMai
 
 bool isConsonant(Byte b) { return b >= KoKai && b <= HoNokhuk; }
 
+// Whether the rows of each Latin spelling stand together, the cheapest
+// first: a run of them is found by its first row, and a syllable spelt
+// without the dictionary takes that row.
+constexpr bool runsStandTogether(std::span<const Sound> table)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const bool startsRun = i == 0 || table[i].latin != table[i - 1].latin;
+        for (std::size_t j = 0; startsRun && j < i; ++j)
+            if (table[j].latin == table[i].latin)
+                return false;
+        if (!startsRun && table[i].cost < table[i - 1].cost)
+            return false;
+    }
+    return true;
+}
+static_assert(runsStandTogether(Onsets) && runsStandTogether(Codas));
+
 // The runs of rows of a table (rows with the same Latin), by the Latin's
 // first letter, so that matching a position looks at a few runs only.
 struct Runs {
@@ -448,6 +465,10 @@ void CandidateSearch::compose(const State &from, const Parse &parse, Sink &out) 
 {
     if (from.word.depth != 0 || parse.kind == Parse::Kind::Linking || parse.kind == Parse::Kind::Implicit)
         return;
+    // A consonant with an implicit "a" before the onset is one letter: a
+    // cluster is its own syllable (กระ).
+    if (!parse.before.empty() && lettersOf(parse.before.front().thai) > 1)
+        return;
     const auto add = [](std::string &thai, const Letters &letters) {
         thai.append(letters.begin(), letters.begin() + std::ptrdiff_t(lettersOf(letters)));
     };
@@ -456,9 +477,16 @@ void CandidateSearch::compose(const State &from, const Parse &parse, Sink &out) 
             add(thai, parse.before.front().thai);
         add(thai, parse.onset.front().thai);
     };
-    State composed{
-        from.thai, {},         from.cost + parse.cost + ComposedCost + WordCost, std::uint8_t(from.words + 1), 0,
-        true,      from.common};
+    // Each part is spelt with the first, cheapest, row of its run.
+    const int rowsCost = (parse.before.empty() ? 0 : parse.before.front().cost) + parse.onset.front().cost
+                         + (parse.coda.empty() ? 0 : parse.coda.front().cost);
+    State composed{from.thai,
+                   {},
+                   from.cost + parse.cost + rowsCost + ComposedCost + WordCost,
+                   std::uint8_t(from.words + 1),
+                   0,
+                   true,
+                   from.common};
     if (parse.kind == Parse::Kind::Partial) {
         onset(composed.thai);
         out.add(std::move(composed));

@@ -190,9 +190,9 @@ inline constexpr Sound Codas[] = {
     {"l", {NoNu}, 2},            // น
     {"l", {RoRua}, 2},           // ร
     {"r", {RoRua}, 1},           // ร
+    {"r", {NoNu}, 2},            // น
     {"rn", {RoRua}, 1},          // ร
     {"rn", {NoNu}, 2},           // น
-    {"r", {NoNu}, 2},            // น
     {"m", {MoMa}, 0},            // ม
     {"ng", {NgoNgu}, 0},         // ง
 };

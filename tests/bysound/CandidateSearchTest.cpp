@@ -150,11 +150,10 @@ TEST(CandidateSearch, ComposesWhatTheDictionaryLacks)
 {
     const struct {
         const char *romanised;
-        const char *withWords;
         const char *withoutDictionary;
     } cases[] = {
-        {"kin", "กิน", "กิน"},        {"somchai", "สมชัย", "สมไช"},        {"khon", "คน", "ขน"},
-        {"mueang", "เมือง", "เมือง"}, {"chiang mai", "เชียงไม", "เชียงไม"},
+        {"kin", "กิน"},      {"somchai", "สมไช"},      {"khon", "ขน"},
+        {"mueang", "เมือง"}, {"chiang mai", "เชียงไม"}, {"krabi", "กระบิ"},
     };
     CandidateSearch withWords(words());
     CandidateSearch without;
@@ -164,6 +163,8 @@ TEST(CandidateSearch, ComposesWhatTheDictionaryLacks)
         for (const Candidate &candidate : without.candidates(c.romanised))
             EXPECT_FALSE(candidate.fromDictionary);
     }
+    // An informal spelling costs what it costs in a word: g for k.
+    EXPECT_GT(without.candidates("gai").front().cost, without.candidates("kai").front().cost);
     const auto somsak = withWords.candidates("somsak");
     ASSERT_FALSE(somsak.empty());
     EXPECT_FALSE(somsak.front().fromDictionary);
