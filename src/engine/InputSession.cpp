@@ -113,6 +113,10 @@ void InputSession::searchComposition(EditLine &line)
 {
     SoundComposition &c = composition_;
     c.candidates = search_.candidates(c.romanised);
+    // Letters that no Thai spelling reads ("x") stay as typed, so that
+    // taking them writes what was typed rather than nothing.
+    if (c.candidates.empty())
+        c.candidates.push_back({c.romanised, 0, false});
     c.chosen = 0;
     if (line.maxLength() != EditLine::Unlimited) {
         const std::size_t others = line.text().size() - c.shown.size();
@@ -198,13 +202,15 @@ Byte InputSession::typeBySound(EditLine &line, Byte key)
         return 0;
     }
     // A space between words is a break within the composition, as Thai
-    // writes none between words; a second one takes the words composed.
-    if (key == Space && isBreak(Byte(c.romanised.back()))) {
+    // writes none between words; a second one, or one when no more fits,
+    // takes the words composed. Letters past the most are dropped.
+    const bool full = c.romanised.size() >= bysound::MostLetters;
+    if (key == Space && (full || isBreak(Byte(c.romanised.back())))) {
         takeCandidate(line, c.chosen);
         return 0;
     }
     if (isLatinLetter(key) || isBreak(key)) {
-        if (c.romanised.size() < bysound::MostLetters) {
+        if (!full) {
             c.romanised += char(lowerCase(key));
             searchComposition(line);
         }

@@ -35,6 +35,18 @@ TEST(BySoundSession, ALetterStartsAWordWhoseFirstCandidateShowsSelectedInPlace)
     expectShown(t, "a", candidate(t, 0), "b");
 }
 
+// Letters that no Thai spelling reads are offered as typed.
+TEST(BySoundSession, LettersThatNoSpellingReadsAreWrittenAsTyped)
+{
+    Typist t{MemoryEditLine("ab", 1), Mode::BySound};
+    t.type("xQ");
+    ASSERT_EQ(composed(t).candidates.size(), 1u);
+    expectShown(t, "a", "xq", "b");
+    t.type("\r");
+    EXPECT_EQ(t.line.text(), "axqb");
+    EXPECT_EQ(t.line.selStart(), 3);
+}
+
 // What each key does while a word is composed, from "x" with "sawat" typed.
 TEST(BySoundSession, KeysWhileComposing)
 {
@@ -159,11 +171,17 @@ TEST(BySoundSession, TheLengthLimitLeavesOutCandidatesThatDoNotFit)
     }
 }
 
+// Letters past the most are dropped, as a full line drops them; a Space
+// then takes the word, as no break can be added.
 TEST(BySoundSession, AWordHoldsAtMostTheLettersTheSearchReads)
 {
     Typist t{MemoryEditLine(), Mode::BySound};
     t.type(std::string(bysound::MostLetters + 10, 'a'));
     EXPECT_EQ(composed(t).romanised.size(), bysound::MostLetters);
+    const std::string shown = t.line.text();
+    t.type(" ");
+    EXPECT_FALSE(t.session.composing());
+    EXPECT_EQ(hex(t.line.text()), hex(shown));
 }
 
 // Whatever ends the word but its own keys (a change of mode, a caret moved,
