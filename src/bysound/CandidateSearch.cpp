@@ -137,8 +137,6 @@ struct CandidateSearch::Parse {
     int cost = 0;
 };
 
-// Where new states go. Once it holds `enough` states, a state costing more
-// than the `enough`-th cheapest is not taken, and walks costing more stop.
 namespace {
 
 bool closesSyllable(const VowelTemplate &pattern)
@@ -147,14 +145,21 @@ bool closesSyllable(const VowelTemplate &pattern)
                        [](Byte slot) { return slot == CodaSlot || slot == HeardNSlot; });
 }
 
-// A template that hears a final n without writing it is only for a coda n.
-bool fits(const VowelTemplate &pattern, const std::span<const Sound> coda)
+// Whether a vowel's template spells a syllable of that vowel, closed when it
+// has a coda. A template that hears a final n without writing it is only
+// for a coda n.
+bool fits(const VowelTemplate &pattern, Vowel vowel, const std::span<const Sound> coda)
 {
+    if (pattern.vowel != vowel || closesSyllable(pattern) == coda.empty())
+        return false;
     const bool heardN = std::find(pattern.pattern.begin(), pattern.pattern.end(), HeardNSlot) != pattern.pattern.end();
     return !heardN || (!coda.empty() && coda.front().latin == "n");
 }
 
 }   // namespace
+
+// Where new states go. Once it holds `enough` states, a state costing more
+// than the `enough`-th cheapest is not taken, and walks costing more stop.
 
 struct CandidateSearch::Sink {
     std::vector<State> states;
@@ -286,7 +291,7 @@ void CandidateSearch::finish(Expansion &e, Dictionary::Prefix word, int cost, st
                    lastFinal,
                    e.from.composed,
                    std::uint16_t(e.from.common + dictionary.compounds(word))});
-    if (word.last - word.first > (dictionary.isWord(word) ? 1u : 0u))
+    if (dictionary.goesOn(word))
         e.out.add({e.thai, word, cost, e.from.words, lastFinal, e.from.composed, e.from.common});
 }
 
@@ -424,7 +429,7 @@ void CandidateSearch::expand(const State &from, const Parse &parse, Sink &out) c
             if (onset.thai[1] != 0)
                 continue;
             const auto next = dictionary_->step(word, onset.thai[0]);
-            if (next.last - next.first > (dictionary_->isWord(next) ? 1u : 0u)) {
+            if (dictionary_->goesOn(next)) {
                 State state = from;
                 state.thai += char(onset.thai[0]);
                 state.word = next;
@@ -450,9 +455,8 @@ void CandidateSearch::expand(const State &from, const Parse &parse, Sink &out) c
         }
         return;
     }
-    const bool closed = !parse.coda.empty();
     for (const VowelTemplate &pattern : VowelTemplates) {
-        if (pattern.vowel != parse.vowel || closesSyllable(pattern) != closed || !fits(pattern, parse.coda))
+        if (!fits(pattern, parse.vowel, parse.coda))
             continue;
         e.pattern = &pattern;
         walk(e, 0, word, from.cost + parse.cost + pattern.cost);
@@ -492,9 +496,8 @@ void CandidateSearch::compose(const State &from, const Parse &parse, Sink &out) 
         out.add(std::move(composed));
         return;
     }
-    const bool closed = !parse.coda.empty();
     for (const VowelTemplate &pattern : VowelTemplates) {
-        if (pattern.vowel != parse.vowel || closesSyllable(pattern) != closed || !fits(pattern, parse.coda))
+        if (!fits(pattern, parse.vowel, parse.coda))
             continue;
         for (const Byte slot : pattern.pattern) {
             if (slot == OnsetSlot)
@@ -518,7 +521,7 @@ void CandidateSearch::prune(std::vector<State> &states, std::size_t keep)
     std::vector<std::pair<int, std::uint32_t>> order;
     order.reserve(states.size());
     for (std::uint32_t i = 0; i < states.size(); ++i)
-        order.emplace_back(states[i].cost + (states[i].word.depth != 0 ? WordCost : 0), i);
+        order.emplace_back(Sink::due(states[i]), i);
     std::sort(order.begin(), order.end());
     std::vector<State> kept;
     kept.reserve(std::min(keep, states.size()));

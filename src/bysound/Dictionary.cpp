@@ -1,5 +1,7 @@
 #include "Dictionary.h"
 
+#include "ByteNames.h"
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -106,12 +108,11 @@ void Dictionary::index()
 
 void Dictionary::findTails()
 {
-    constexpr char Thanthakhat = char(0xEC);
     tails_.clear();
     for (std::uint32_t index = 0; index < offsets_.size(); ++index) {
         const std::string_view current = word(index);
-        for (std::size_t at = current.find(Thanthakhat); at != std::string_view::npos;
-             at = current.find(Thanthakhat, at + 1)) {
+        for (std::size_t at = current.find(char(Thanthakhat)); at != std::string_view::npos;
+             at = current.find(char(Thanthakhat), at + 1)) {
             if (tails_.size() <= at)
                 tails_.resize(at + 1);
             tails_[at].push_back(index);
@@ -224,15 +225,6 @@ std::size_t Dictionary::bytesHeld() const
     return bytes;
 }
 
-bool Dictionary::contains(const std::string &word) const
-{
-    Prefix prefix = all();
-    for (const char byte : word) {
-        prefix = step(prefix, static_cast<unsigned char>(byte));
-        if (prefix.empty())
-            return false;
-    }
-    return isWord(prefix);
-}
+bool Dictionary::contains(const std::string &word) const { return find(word) < size(); }
 
 }   // namespace korvo::bysound

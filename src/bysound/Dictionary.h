@@ -59,6 +59,8 @@ public:
     Prefix step(Prefix prefix, unsigned char byte) const;
     // Whether the prefix itself is a word (it sorts first in its range).
     bool isWord(Prefix prefix) const { return !prefix.empty() && byteAt(prefix.first, prefix.depth) == 0; }
+    // Whether a longer word begins with the prefix.
+    bool goesOn(Prefix prefix) const { return prefix.last - prefix.first > (isWord(prefix) ? 1u : 0u); }
     // The first of the prefixes one byte longer than `prefix`, then the one
     // after `child`: the ways a prefix goes on, in byte order (empty after
     // the last).

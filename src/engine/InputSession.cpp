@@ -1,8 +1,19 @@
 #include "InputSession.h"
 
+#include <string_view>
 #include <utility>
 
 namespace korvo {
+namespace {
+
+// Whether `bytes` stand in `text` from position `at` on.
+bool standsAt(const std::string &text, int at, std::string_view bytes)
+{
+    return at >= 0 && std::size_t(at) + bytes.size() <= text.size()
+           && text.compare(std::size_t(at), bytes.size(), bytes) == 0;
+}
+
+}   // namespace
 
 void InputSession::toggleThaiInput()
 {
@@ -41,9 +52,7 @@ void InputSession::forgetLetter()
 
 bool InputSession::previewWholeIn(const std::string &text) const
 {
-    const std::string preview = previewOf(shownCandidate());
-    return previewAt_ >= 0 && std::size_t(previewAt_) + preview.size() <= text.size()
-           && text.compare(std::size_t(previewAt_), preview.size(), preview) == 0;
+    return standsAt(text, previewAt_, previewOf(shownCandidate()));
 }
 
 std::string InputSession::committedText(const EditLine &line, int from, int length) const
@@ -90,9 +99,7 @@ Byte lowerCase(Byte key) { return key >= 'A' && key <= 'Z' ? Byte(key - 'A' + 'a
 
 bool InputSession::compositionWholeIn(const std::string &text) const
 {
-    const SoundComposition &c = composition_;
-    return c.at >= 0 && std::size_t(c.at) + c.shown.size() <= text.size()
-           && text.compare(std::size_t(c.at), c.shown.size(), c.shown) == 0;
+    return standsAt(text, composition_.at, composition_.shown);
 }
 
 bool InputSession::showInComposition(EditLine &line, const std::string &thai)
