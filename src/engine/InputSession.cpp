@@ -1,5 +1,6 @@
 #include "InputSession.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -178,11 +179,20 @@ bool InputSession::stepChoice(EditLine &line, int step)
     return true;
 }
 
+// A word composed while the word list was read is searched again; a
+// candidate the user chose stays chosen where it is still offered.
 void InputSession::setDictionary(EditLine &line, std::shared_ptr<const bysound::Dictionary> dictionary)
 {
     search_.setDictionary(std::move(dictionary));
-    if (composing() && compositionWholeIn(line.text()))
-        searchComposition(line);
+    if (!composing() || !compositionWholeIn(line.text()))
+        return;
+    SoundComposition &c = composition_;
+    const std::string chosen = c.chosen > 0 && c.chosen < c.candidates.size() ? c.candidates[c.chosen].thai : "";
+    searchComposition(line);
+    const auto offered = std::find_if(c.candidates.begin(), c.candidates.end(),
+                                      [&](const bysound::Candidate &candidate) { return candidate.thai == chosen; });
+    if (!chosen.empty() && offered != c.candidates.end() && showInComposition(line, chosen))
+        c.chosen = std::size_t(offered - c.candidates.begin());
 }
 
 // With no word composed a key does what it does with Thai input off; a

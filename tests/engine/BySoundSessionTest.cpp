@@ -47,6 +47,25 @@ TEST(BySoundSession, LettersThatNoSpellingReadsAreWrittenAsTyped)
     EXPECT_EQ(t.line.selStart(), 3);
 }
 
+// The word list read while a word is composed: the candidates are searched
+// again, the list's words first, and a candidate chosen stays chosen.
+TEST(BySoundSession, AChoiceOutlastsTheWordListsArrival)
+{
+    Typist t{MemoryEditLine(), Mode::BySound};
+    t.type("kin\t");
+    ASSERT_GE(composed(t).candidates.size(), 2u);
+    const std::string chosen = candidate(t, 1);
+    const std::string kin = str(KoKai, SaraI, NoNu);
+    ASSERT_NE(chosen, kin);
+    t.session.setDictionary(t.line, bysound::Dictionary::ofWords({kin}));
+    EXPECT_EQ(candidate(t, 0), kin);
+    ASSERT_NE(composed(t).chosen, 0u);
+    EXPECT_EQ(candidate(t, composed(t).chosen), chosen);
+    expectShown(t, "", chosen, "");
+    t.type("\r");
+    EXPECT_EQ(hex(t.line.text()), hex(chosen));
+}
+
 // What each key does while a word is composed, from "x" with "sawat" typed.
 TEST(BySoundSession, KeysWhileComposing)
 {
