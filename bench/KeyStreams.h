@@ -83,7 +83,7 @@ inline std::string typedText(Mode mode, const std::string &keys)
     for (const char key : keys)
         if (session.type(line, Byte(key)) != 0)
             broken("a key of the stream is not consumed by the engine");
-    if (session.showsPreview())
+    if (session.hasPending())
         broken("the stream ends with a preview pending");
     return line.text();
 }

@@ -12,20 +12,6 @@
 
 namespace {
 
-void writeUtf8(std::string &out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
-
 int usage()
 {
     std::cerr << "usage: korvo-candidates [--dictionary FILE]\n"
@@ -58,8 +44,7 @@ int main(int argc, char **argv)
             if (!first)
                 out += '\t';
             first = false;
-            for (const char byte : candidate.thai)
-                writeUtf8(out, korvo::tis620::toUnicode(korvo::Byte(byte)));
+            out += korvo::tis620::toUtf8(candidate.thai);
         }
         out += '\n';
         std::cout << out;

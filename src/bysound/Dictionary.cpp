@@ -1,6 +1,7 @@
 #include "Dictionary.h"
 
 #include "ByteNames.h"
+#include "Tis620.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,30 +14,20 @@ namespace {
 
 // Appends the word of a dictionary line in TIS-620 and returns true, or
 // appends nothing and returns false when the UTF-8 is malformed or a
-// character of it is neither ASCII nor Thai. (TIS-620 holds the Thai block at
-// a fixed offset: U+0E01-U+0E5B are 0xA1-0xFB.) A zero byte is refused too:
-// it ends a word.
-bool appendTis620(std::string &bytes, std::string_view utf8)
+// character of it is neither ASCII nor a Thai letter, mark or digit
+// (U+0E01-U+0E5B). A zero byte is refused too: it ends a word.
+bool appendWord(std::string &bytes, std::string_view utf8)
 {
     const std::size_t start = bytes.size();
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 4;
-        if (extra == 4 || i + extra >= utf8.size() + (extra == 0 ? 1 : 0)) {
-            bytes.resize(start);
-            return false;
-        }
-        char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (std::size_t k = 1; k <= extra; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        if (cp == 0 || (cp >= 0x80 && (cp < 0x0E01 || cp > 0x0E5B))) {
-            bytes.resize(start);
-            return false;
-        }
-        bytes += char(cp < 0x80 ? cp : cp - 0x0E00 + 0xA0);
-        i += extra + 1;
-    }
-    return bytes.size() > start;
+    if (utf8.empty() || !tis620::appendFromUtf8(bytes, utf8))
+        return false;
+    const bool wordBytes = std::all_of(bytes.begin() + std::ptrdiff_t(start), bytes.end(), [](char c) {
+        const auto byte = Byte(c);
+        return (byte > 0 && byte < 0x80) || (byte >= KoKai && byte <= Khomut);
+    });
+    if (!wordBytes)
+        bytes.resize(start);
+    return wordBytes;
 }
 
 }   // namespace
@@ -57,7 +48,7 @@ std::shared_ptr<const Dictionary> Dictionary::read(const std::string &path)
             = std::string_view(text).substr(begin, (at == std::string::npos ? text.size() : at) - begin);
         const std::size_t end = std::min(line.find('/'), line.find_first_of("\r\t "));
         const auto offset = std::uint32_t(dictionary->bytes_.size());
-        if (appendTis620(dictionary->bytes_, line.substr(0, end))) {
+        if (appendWord(dictionary->bytes_, line.substr(0, end))) {
             dictionary->bytes_ += '\0';
             dictionary->offsets_.push_back(offset);
         }

@@ -274,84 +274,91 @@ struct VowelTemplate {
     int cost;
 };
 
+// The slots by one letter each, so that the table below reads as the
+// spellings it holds; only the table uses them.
+namespace slot {
 inline constexpr Byte C = OnsetSlot;
 inline constexpr Byte T = ToneSlot;
 inline constexpr Byte F = CodaSlot;
 inline constexpr Byte N = HeardNSlot;
+}   // namespace slot
 
 // The Thai spellings of each vowel, in stored order (a consonant before its
 // vowel above or below, that vowel before the tone mark).
-inline constexpr VowelTemplate VowelTemplates[] = {
-    {Vowel::A, {C, T, SaraA}, 0},                            // -ะ
-    {Vowel::A, {C, T, SaraAa}, 0},                           // -า
-    {Vowel::A, {C, MaiHanAkat, T, F}, 0},                    // -ั-
-    {Vowel::A, {C, T, SaraAa, F}, 0},                        // -า-
-    {Vowel::A, {C, RoRua, RoRua, F}, 2},                     // -รร-
-    {Vowel::A, {C, RoRua, RoRua, N}, 1},                     // -รร (n heard)
-    {Vowel::Am, {C, T, SaraAm}, 0},                          // -ำ
-    {Vowel::I, {C, SaraI, T}, 0},                            // -ิ
-    {Vowel::I, {C, SaraIi, T}, 0},                           // -ี
-    {Vowel::I, {C, SaraI, T, F}, 0},                         // -ิ-
-    {Vowel::I, {C, SaraIi, T, F}, 0},                        // -ี-
-    {Vowel::Ue, {C, SaraUe, T}, 0},                          // -ึ
-    {Vowel::Ue, {C, SaraUee, T, OAng}, 0},                   // -ือ
-    {Vowel::Ue, {C, SaraUe, T, F}, 0},                       // -ึ-
-    {Vowel::Ue, {C, SaraUee, T, F}, 0},                      // -ื-
-    {Vowel::U, {C, SaraU, T}, 0},                            // -ุ
-    {Vowel::U, {C, SaraUu, T}, 0},                           // -ู
-    {Vowel::U, {C, SaraU, T, F}, 0},                         // -ุ-
-    {Vowel::U, {C, SaraUu, T, F}, 0},                        // -ู-
-    {Vowel::E, {SaraE, C, T, SaraA}, 0},                     // เ-ะ
-    {Vowel::E, {SaraE, C, T}, 0},                            // เ-
-    {Vowel::E, {SaraE, C, Maitaikhu, F}, 0},                 // เ-็-
-    {Vowel::E, {SaraE, C, T, F}, 0},                         // เ--
-    {Vowel::Ae, {SaraAe, C, T, SaraA}, 0},                   // แ-ะ
-    {Vowel::Ae, {SaraAe, C, T}, 0},                          // แ-
-    {Vowel::Ae, {SaraAe, C, Maitaikhu, F}, 0},               // แ-็-
-    {Vowel::Ae, {SaraAe, C, T, F}, 0},                       // แ--
-    {Vowel::O, {SaraO, C, T}, 0},                            // โ-
-    {Vowel::O, {SaraO, C, T, SaraA}, 1},                     // โ-ะ
-    {Vowel::O, {C, T, OAng}, 0},                             // -อ
-    {Vowel::O, {SaraE, C, T, SaraAa, SaraA}, 2},             // เ-าะ
-    {Vowel::O, {C, T, F}, 0},                                // -- (no written vowel)
-    {Vowel::O, {SaraO, C, T, F}, 0},                         // โ--
-    {Vowel::O, {C, T, OAng, F}, 0},                          // -อ-
-    {Vowel::O, {C, Maitaikhu, OAng, F}, 2},                  // -็อ-
-    {Vowel::Aw, {C, T, OAng}, 0},                            // -อ
-    {Vowel::Aw, {SaraE, C, T, SaraAa, SaraA}, 1},            // เ-าะ
-    {Vowel::Aw, {C, T, OAng, F}, 0},                         // -อ-
-    {Vowel::Aw, {C, Maitaikhu, OAng, F}, 1},                 // -็อ-
-    {Vowel::Oe, {SaraE, C, T, OAng}, 0},                     // เ-อ
-    {Vowel::Oe, {SaraE, C, T, OAng, SaraA}, 1},              // เ-อะ
-    {Vowel::Oe, {SaraE, C, SaraI, T, F}, 0},                 // เ-ิ-
-    {Vowel::Oe, {SaraE, C, T, OAng, F}, 1},                  // เ-อ-
-    {Vowel::Ia, {SaraE, C, SaraIi, T, YoYak}, 0},            // เ-ีย
-    {Vowel::Ia, {SaraE, C, SaraIi, T, YoYak, SaraA}, 1},     // เ-ียะ
-    {Vowel::Ia, {SaraE, C, SaraIi, T, YoYak, F}, 0},         // เ-ีย-
-    {Vowel::Uea, {SaraE, C, SaraUee, T, OAng}, 0},           // เ-ือ
-    {Vowel::Uea, {SaraE, C, SaraUee, T, OAng, F}, 0},        // เ-ือ-
-    {Vowel::Ua, {C, MaiHanAkat, T, WoWaen}, 0},              // -ัว
-    {Vowel::Ua, {C, T, WoWaen, F}, 0},                       // -ว-
-    {Vowel::Ai, {SaraAiMaimalai, C, T}, 0},                  // ไ-
-    {Vowel::Ai, {SaraAiMaimuan, C, T}, 0},                   // ใ-
-    {Vowel::Ai, {C, T, SaraAa, YoYak}, 0},                   // -าย
-    {Vowel::Ai, {C, MaiHanAkat, T, YoYak}, 1},               // -ัย
-    {Vowel::Ai, {SaraAiMaimalai, C, T, YoYak}, 2},           // ไ-ย
-    {Vowel::Ao, {SaraE, C, T, SaraAa}, 0},                   // เ-า
-    {Vowel::Ao, {C, T, SaraAa, WoWaen}, 0},                  // -าว
-    {Vowel::Ui, {C, SaraU, T, YoYak}, 0},                    // -ุย
-    {Vowel::Oi, {C, T, OAng, YoYak}, 0},                     // -อย
-    {Vowel::Oi, {SaraO, C, T, YoYak}, 0},                    // โ-ย
-    {Vowel::Oei, {SaraE, C, T, YoYak}, 0},                   // เ-ย
-    {Vowel::Uai, {C, T, WoWaen, YoYak}, 0},                  // -วย
-    {Vowel::Ueai, {SaraE, C, SaraUee, T, OAng, YoYak}, 0},   // เ-ือย
-    {Vowel::Io, {C, SaraI, T, WoWaen}, 0},                   // -ิว
-    {Vowel::Eo, {SaraE, C, T, WoWaen}, 0},                   // เ-ว
-    {Vowel::Eo, {SaraE, C, Maitaikhu, WoWaen}, 1},           // เ-็ว
-    {Vowel::Aeo, {SaraAe, C, T, WoWaen}, 0},                 // แ-ว
-    {Vowel::Aeo, {SaraAe, C, Maitaikhu, WoWaen}, 1},         // แ-็ว
-    {Vowel::Iao, {SaraE, C, SaraIi, T, YoYak, WoWaen}, 0},   // เ-ียว
-};
+inline constexpr auto VowelTemplates = [] {
+    using namespace slot;
+    return std::to_array<VowelTemplate>({
+        {Vowel::A, {C, T, SaraA}, 0},                            // -ะ
+        {Vowel::A, {C, T, SaraAa}, 0},                           // -า
+        {Vowel::A, {C, MaiHanAkat, T, F}, 0},                    // -ั-
+        {Vowel::A, {C, T, SaraAa, F}, 0},                        // -า-
+        {Vowel::A, {C, RoRua, RoRua, F}, 2},                     // -รร-
+        {Vowel::A, {C, RoRua, RoRua, N}, 1},                     // -รร (n heard)
+        {Vowel::Am, {C, T, SaraAm}, 0},                          // -ำ
+        {Vowel::I, {C, SaraI, T}, 0},                            // -ิ
+        {Vowel::I, {C, SaraIi, T}, 0},                           // -ี
+        {Vowel::I, {C, SaraI, T, F}, 0},                         // -ิ-
+        {Vowel::I, {C, SaraIi, T, F}, 0},                        // -ี-
+        {Vowel::Ue, {C, SaraUe, T}, 0},                          // -ึ
+        {Vowel::Ue, {C, SaraUee, T, OAng}, 0},                   // -ือ
+        {Vowel::Ue, {C, SaraUe, T, F}, 0},                       // -ึ-
+        {Vowel::Ue, {C, SaraUee, T, F}, 0},                      // -ื-
+        {Vowel::U, {C, SaraU, T}, 0},                            // -ุ
+        {Vowel::U, {C, SaraUu, T}, 0},                           // -ู
+        {Vowel::U, {C, SaraU, T, F}, 0},                         // -ุ-
+        {Vowel::U, {C, SaraUu, T, F}, 0},                        // -ู-
+        {Vowel::E, {SaraE, C, T, SaraA}, 0},                     // เ-ะ
+        {Vowel::E, {SaraE, C, T}, 0},                            // เ-
+        {Vowel::E, {SaraE, C, Maitaikhu, F}, 0},                 // เ-็-
+        {Vowel::E, {SaraE, C, T, F}, 0},                         // เ--
+        {Vowel::Ae, {SaraAe, C, T, SaraA}, 0},                   // แ-ะ
+        {Vowel::Ae, {SaraAe, C, T}, 0},                          // แ-
+        {Vowel::Ae, {SaraAe, C, Maitaikhu, F}, 0},               // แ-็-
+        {Vowel::Ae, {SaraAe, C, T, F}, 0},                       // แ--
+        {Vowel::O, {SaraO, C, T}, 0},                            // โ-
+        {Vowel::O, {SaraO, C, T, SaraA}, 1},                     // โ-ะ
+        {Vowel::O, {C, T, OAng}, 0},                             // -อ
+        {Vowel::O, {SaraE, C, T, SaraAa, SaraA}, 2},             // เ-าะ
+        {Vowel::O, {C, T, F}, 0},                                // -- (no written vowel)
+        {Vowel::O, {SaraO, C, T, F}, 0},                         // โ--
+        {Vowel::O, {C, T, OAng, F}, 0},                          // -อ-
+        {Vowel::O, {C, Maitaikhu, OAng, F}, 2},                  // -็อ-
+        {Vowel::Aw, {C, T, OAng}, 0},                            // -อ
+        {Vowel::Aw, {SaraE, C, T, SaraAa, SaraA}, 1},            // เ-าะ
+        {Vowel::Aw, {C, T, OAng, F}, 0},                         // -อ-
+        {Vowel::Aw, {C, Maitaikhu, OAng, F}, 1},                 // -็อ-
+        {Vowel::Oe, {SaraE, C, T, OAng}, 0},                     // เ-อ
+        {Vowel::Oe, {SaraE, C, T, OAng, SaraA}, 1},              // เ-อะ
+        {Vowel::Oe, {SaraE, C, SaraI, T, F}, 0},                 // เ-ิ-
+        {Vowel::Oe, {SaraE, C, T, OAng, F}, 1},                  // เ-อ-
+        {Vowel::Ia, {SaraE, C, SaraIi, T, YoYak}, 0},            // เ-ีย
+        {Vowel::Ia, {SaraE, C, SaraIi, T, YoYak, SaraA}, 1},     // เ-ียะ
+        {Vowel::Ia, {SaraE, C, SaraIi, T, YoYak, F}, 0},         // เ-ีย-
+        {Vowel::Uea, {SaraE, C, SaraUee, T, OAng}, 0},           // เ-ือ
+        {Vowel::Uea, {SaraE, C, SaraUee, T, OAng, F}, 0},        // เ-ือ-
+        {Vowel::Ua, {C, MaiHanAkat, T, WoWaen}, 0},              // -ัว
+        {Vowel::Ua, {C, T, WoWaen, F}, 0},                       // -ว-
+        {Vowel::Ai, {SaraAiMaimalai, C, T}, 0},                  // ไ-
+        {Vowel::Ai, {SaraAiMaimuan, C, T}, 0},                   // ใ-
+        {Vowel::Ai, {C, T, SaraAa, YoYak}, 0},                   // -าย
+        {Vowel::Ai, {C, MaiHanAkat, T, YoYak}, 1},               // -ัย
+        {Vowel::Ai, {SaraAiMaimalai, C, T, YoYak}, 2},           // ไ-ย
+        {Vowel::Ao, {SaraE, C, T, SaraAa}, 0},                   // เ-า
+        {Vowel::Ao, {C, T, SaraAa, WoWaen}, 0},                  // -าว
+        {Vowel::Ui, {C, SaraU, T, YoYak}, 0},                    // -ุย
+        {Vowel::Oi, {C, T, OAng, YoYak}, 0},                     // -อย
+        {Vowel::Oi, {SaraO, C, T, YoYak}, 0},                    // โ-ย
+        {Vowel::Oei, {SaraE, C, T, YoYak}, 0},                   // เ-ย
+        {Vowel::Uai, {C, T, WoWaen, YoYak}, 0},                  // -วย
+        {Vowel::Ueai, {SaraE, C, SaraUee, T, OAng, YoYak}, 0},   // เ-ือย
+        {Vowel::Io, {C, SaraI, T, WoWaen}, 0},                   // -ิว
+        {Vowel::Eo, {SaraE, C, T, WoWaen}, 0},                   // เ-ว
+        {Vowel::Eo, {SaraE, C, Maitaikhu, WoWaen}, 1},           // เ-็ว
+        {Vowel::Aeo, {SaraAe, C, T, WoWaen}, 0},                 // แ-ว
+        {Vowel::Aeo, {SaraAe, C, Maitaikhu, WoWaen}, 1},         // แ-็ว
+        {Vowel::Iao, {SaraE, C, SaraIi, T, YoYak, WoWaen}, 0},   // เ-ียว
+    });
+}();
 
 // Letters written but not heard, with their costs.
 inline constexpr int SilentRoCost = 1;   // ร after a final consonant: สมุทร, เพชร

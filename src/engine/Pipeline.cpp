@@ -285,9 +285,9 @@ Byte keystrokePipeline(EditLine &line, InputMode mode, PhoneticState &phonetic, 
     const Place at = normalisedPlace(line);
 
     // The phonetic step hands back only what is not Thai, or 0.
-    if (mode.thaiInputOn && mode.phonetic)
+    if (mode.typesPhonetic())
         return phoneticStepAt(line, at, phonetic, key);
-    if (mode.thaiInputOn)
+    if (mode.typesKeyMap())
         key = keyMapStep(key);
 
     if (!ThaiChars.contains(key))

@@ -10,9 +10,23 @@
 
 namespace korvo {
 
+// The ways Thai input can be typed.
+enum class InputMethod {
+    KeyMap,     // each key its Thai character on the Kedmanee layout
+    Phonetic,   // a Latin letter steps through the Thai letters of its sound
+    BySound,    // Latin letters spell a word as it sounds, and a Thai word is chosen
+};
+
+// Whether Thai input is on, and the method chosen. The pipeline reads keys
+// by the key map or phonetically; a word typed by sound is composed before
+// it reaches the pipeline, which reads such keys as with Thai input off.
 struct InputMode {
-    bool thaiInputOn = false;   // Thai input on
-    bool phonetic = false;      // phonetic input chosen rather than the key map
+    bool thaiInputOn = false;
+    InputMethod method = InputMethod::KeyMap;
+
+    bool typesKeyMap() const { return thaiInputOn && method == InputMethod::KeyMap; }
+    bool typesPhonetic() const { return thaiInputOn && method == InputMethod::Phonetic; }
+    bool typesBySound() const { return thaiInputOn && method == InputMethod::BySound; }
 };
 
 // The letter whose candidates are being cycled and the 1-based slot shown;

@@ -46,8 +46,8 @@ class BySoundTest : public QObject, WindowFixture {
         item(w.get(), "BySound")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         if (waitForWords) {
-            QTRY_VERIFY_WITH_TIMEOUT(controller().dictionaryState() != LineController::DictionaryState::Reading, 10000);
-            if (controller().dictionaryState() != LineController::DictionaryState::Read)
+            QTRY_VERIFY_WITH_TIMEOUT(controller().wordList().state() != WordListReader::State::Reading, 10000);
+            if (controller().wordList().state() != WordListReader::State::Read)
                 QSKIP("Debian's Thai dictionary (hunspell-th) is not installed");
         }
     }
@@ -133,7 +133,7 @@ private slots:
         QFETCH(QString, after);
         chooseBySound();
         QTest::keyClicks(line, QStringLiteral("kin"));
-        const SoundComposition offered = session().composition();
+        const bysound::Composition offered = controller().composition();
         QVERIFY(offered.candidates.size() >= 2);
         for (const int key : keys) {
             const QString text = key == Qt::Key_Return                          ? QStringLiteral("\r")
@@ -222,9 +222,9 @@ private slots:
     // come out spelt syllable by syllable.
     void aMissingDictionaryLeavesSyllableSpellings()
     {
-        controller().setDictionaryPath("/nonexistent/th_TH.dic");
+        controller().wordList().setPath("/nonexistent/th_TH.dic");
         chooseBySound(false);
-        QTRY_COMPARE_WITH_TIMEOUT(controller().dictionaryState(), LineController::DictionaryState::Missing, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(controller().wordList().state(), WordListReader::State::Missing, 10000);
         QVERIFY(romanised().contains(QStringLiteral("hunspell-th")));
         QTest::keyClicks(line, QStringLiteral("somchai"));
         QVERIFY(romanised().startsWith(QStringLiteral("somchai")));

@@ -435,7 +435,8 @@ private slots:
     }
 
     // An input method may replace text before the caret with what it commits
-    // (a correction): the range goes, then the commit is typed.
+    // (a correction): the range goes, then the commit is typed, and the two
+    // are one step of the history.
     void inputMethodReplacementRangeIsHonoured()
     {
         press(line, "abcd");
@@ -445,6 +446,10 @@ private slots:
         QApplication::sendEvent(line, &correction);
         QCOMPARE(bytesOf(line), str("a", KoKai, "d"));
         QCOMPARE(line->cursorPosition(), 2);
+        QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(bytesOf(line), str("abcd"));
+        QTest::keyClick(line, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(bytesOf(line), str("a", KoKai, "d"));
     }
 
     // The X selection is pasted, converted, by a middle-button release inside

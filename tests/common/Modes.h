@@ -44,10 +44,11 @@ template <typename Commands> void enterMode(Commands &target, Mode mode)
         target.toggleThaiInput();
 }
 
-// A fresh session in the mode, nothing pending.
-inline InputSession sessionIn(Mode mode)
+// A fresh session in the mode, nothing pending; typing by sound composes
+// through `bySound`, if given.
+inline InputSession sessionIn(Mode mode, Composer *bySound = nullptr)
 {
-    InputSession session;
+    InputSession session(bySound);
     enterMode(session, mode);
     return session;
 }

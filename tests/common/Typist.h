@@ -32,7 +32,9 @@ struct Typist {
     InputSession session;
     Byte handedBack = 0;
 
-    Typist(MemoryEditLine start, Mode mode) : line(std::move(start)), session(sessionIn(mode)) {}
+    Typist(MemoryEditLine start, Mode mode, Composer *bySound = nullptr)
+        : line(std::move(start)), session(sessionIn(mode, bySound))
+    {}
 
     // Types the keys and returns what the session handed back for the last.
     Byte type(std::string_view keys)

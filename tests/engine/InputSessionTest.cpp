@@ -25,12 +25,12 @@ TEST(InputSession, ModeCommandsKeepOrResetThePhoneticState)
         SCOPED_TRACE(c.what);
         Typist t{MemoryEditLine(), Mode::Phonetic};
         t.type("k");
-        ASSERT_TRUE(t.session.showsPreview());
+        ASSERT_TRUE(t.session.hasPending());
         (t.session.*c.command)();
         EXPECT_EQ(t.session.thaiInputOn(), c.thaiInputOn);
         EXPECT_EQ(t.session.phoneticChosen(), c.phonetic);
         EXPECT_EQ(t.session.pendingLetter() != 0, c.stillPending);
-        EXPECT_FALSE(t.session.showsPreview());
+        EXPECT_FALSE(t.session.hasPending());
         EXPECT_EQ(hex(t.line.text()), hex(preview(KhoKhwai)));   // the line is left as it is
     }
 }
@@ -62,12 +62,12 @@ TEST(InputSession, EndingAPreviewWritesItsCandidate)
         SCOPED_TRACE(c.what);
         Typist t{MemoryEditLine(c.start), Mode::Phonetic};
         t.type(c.keys);
-        ASSERT_TRUE(t.session.showsPreview());
+        ASSERT_TRUE(t.session.hasPending());
         if (c.caretMovedTo >= 0)
             t.line.setSelStart(c.caretMovedTo);
         if (c.previewBroken)
             t.line.replaceSelection("q");
-        t.session.endPreview(t.line);
+        t.session.commitPending(t.line);
         EXPECT_EQ(hex(t.line.text()), hex(c.after));
         EXPECT_EQ(t.line.selStart(), c.caret);
         EXPECT_EQ(t.line.selLength(), 0);

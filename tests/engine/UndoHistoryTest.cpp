@@ -1,5 +1,5 @@
 #include "UndoHistory.h"
-#include "Typist.h"
+#include "EditorTypist.h"
 
 #include <gtest/gtest.h>
 
@@ -9,41 +9,19 @@
 namespace korvo::test {
 namespace {
 
-// A session on the in-memory line with every edit recorded, as the window
+// A line's editor on the in-memory line, every edit recorded as the window
 // records them.
-struct Recorder {
-    MemoryEditLine line;
-    InputSession session;
-    UndoHistory history;
-
-    explicit Recorder(Mode mode, int maxLength = MemoryEditLine::Unlimited)
-        : line({}, 0, 0, maxLength), session(sessionIn(mode))
+struct Recorder : EditorTypist {
+    explicit Recorder(Mode mode, int maxLength = MemoryEditLine::Unlimited, UndoHistory history = UndoHistory())
+        : EditorTypist(MemoryEditLine({}, 0, 0, maxLength), mode, nullptr, std::move(history))
     {}
 
-    void type(std::string_view keys)
-    {
-        for (char k : keys) {
-            const LineState before = stateOf(line);
-            editLineHandles(line, session.type(line, Byte(k)));
-            history.edited(before, stateOf(line), session.showsPreview());
-        }
-    }
-    void paste(const std::string &bytes)
-    {
-        const LineState before = stateOf(line);
-        line.replaceSelection(bytes);
-        history.edited(before, stateOf(line), session.showsPreview());
-    }
-    void undo()
-    {
-        history.undo(line);
-        session.forgetLetter();
-    }
-    void redo()
-    {
-        history.redo(line);
-        session.forgetLetter();
-    }
+    const UndoHistory &history() const { return editor.history(); }
+
+    void paste(const std::string &bytes) { editor.paste(bytes); }
+    void undo() { editor.undo(); }
+    void redo() { editor.redo(); }
+    bool canRedo() const { return editor.canRedo(); }
 };
 
 TEST(UndoHistory, StepsRestoreTheLineAndItsSelection)
@@ -57,7 +35,7 @@ TEST(UndoHistory, StepsRestoreTheLineAndItsSelection)
     r.line.setSelStart(0);
     r.line.setSelLength(3);
     r.paste("xyz");   // a new edit drops what was undone
-    EXPECT_FALSE(r.history.canRedo());
+    EXPECT_FALSE(r.canRedo());
     r.undo();
     EXPECT_EQ(hex(r.line.text()), hex(str("ab", KoKai, MaiEk)));
     EXPECT_EQ(r.line.selStart(), 0);
@@ -72,15 +50,15 @@ TEST(UndoHistory, APreviewIsNeverAState)
 {
     Recorder r(Mode::Phonetic);
     r.type("kk");   // a preview, stepped: nothing recorded
-    EXPECT_EQ(r.history.steps(), 0u);
-    EXPECT_TRUE(r.history.canUndo());
+    EXPECT_EQ(r.history().steps(), 0u);
+    EXPECT_TRUE(r.history().canUndo());
     r.undo();   // drops the preview; nothing is pending
     EXPECT_EQ(r.line.text(), "");
-    EXPECT_EQ(r.session.pendingLetter(), 0);
+    EXPECT_EQ(r.session().pendingLetter(), 0);
 
     r.type("kk km");   // commit by space, then by another letter
     EXPECT_EQ(hex(r.line.text()), hex(str(KhoKhai, KhoKhwai)));
-    EXPECT_EQ(r.history.steps(), 2u);
+    EXPECT_EQ(r.history().steps(), 2u);
     r.type("m");   // a preview again
     r.undo();
     EXPECT_EQ(hex(r.line.text()), hex(str(KhoKhai, KhoKhwai)));
@@ -97,9 +75,7 @@ TEST(UndoHistory, APreviewEndedIsOneStepToItsCandidate)
     Recorder r(Mode::Phonetic);
     r.type("b");
     r.type("k");
-    const LineState before = stateOf(r.line);
-    r.session.endPreview(r.line);
-    r.history.edited(before, stateOf(r.line), r.session.showsPreview());
+    r.editor.commitPending();
     EXPECT_EQ(hex(r.line.text()), hex(str(BoBaimai, KhoKhwai)));
     r.undo();
     EXPECT_EQ(hex(r.line.text()), hex(str(BoBaimai)));
@@ -129,28 +105,25 @@ public:
 TEST(UndoHistory, ARefusedUndoOrRedoForgetsNothing)
 {
     RefusingLine refusing;
-    InputSession session = sessionIn(Mode::Phonetic);
-    UndoHistory history;
+    LineEditor editor(refusing);
+    enterMode(editor, Mode::Phonetic);
     auto type = [&](std::string_view keys) {
-        for (char k : keys) {
-            const LineState before = stateOf(refusing);
-            editLineHandles(refusing.line, session.type(refusing, Byte(k)));
-            history.edited(before, stateOf(refusing), session.showsPreview());
-        }
+        for (char k : keys)
+            editor.typeKey(Byte(k), [&](const KeyOutcome &outcome) { editLineHandles(refusing.line, outcome); });
     };
     type("b k");   // bo baimai, a space, and a preview
     const std::string shown = refusing.text();
 
     refusing.refusing = true;
-    EXPECT_FALSE(history.undo(refusing));
-    EXPECT_FALSE(history.redo(refusing));
+    EXPECT_FALSE(editor.undo());
+    EXPECT_FALSE(editor.redo());
     EXPECT_EQ(hex(refusing.text()), hex(shown));   // neither the preview nor a step was undone
-    EXPECT_TRUE(history.canUndo());
+    EXPECT_TRUE(editor.canUndo());
 
     refusing.refusing = false;
-    EXPECT_TRUE(history.undo(refusing));   // the preview goes first, then the space
+    EXPECT_TRUE(editor.undo());   // the preview goes first, then the space
     EXPECT_EQ(hex(refusing.text()), hex(str(BoBaimai, Space)));
-    EXPECT_TRUE(history.undo(refusing));
+    EXPECT_TRUE(editor.undo());
     EXPECT_EQ(hex(refusing.text()), hex(str(BoBaimai)));
 }
 
@@ -160,9 +133,9 @@ TEST(UndoHistory, IsBoundedAndKeepsChangesNotCopies)
     r.paste(std::string(32000, 'a'));
     for (int i = 0; i < 750; ++i)
         r.type(str("b", Backspace));
-    EXPECT_EQ(r.history.steps(), UndoHistory::DefaultSteps);
+    EXPECT_EQ(r.history().steps(), UndoHistory::DefaultSteps);
     int undone = 0;
-    while (r.history.canUndo()) {
+    while (r.history().canUndo()) {
         r.undo();
         ++undone;
     }
@@ -183,19 +156,18 @@ TEST(UndoHistory, IsBoundedInTheTextItHolds)
     }
     // Each paste of a full line over a full line holds twice its length.
     const std::size_t fit = UndoHistory::DefaultTextBytes / (std::size_t{2} * 32767);
-    EXPECT_EQ(r.history.steps(), fit);
+    EXPECT_EQ(r.history().steps(), fit);
     std::size_t undone = 0;
-    while (r.history.canUndo()) {
+    while (r.history().canUndo()) {
         r.undo();
         ++undone;
     }
     EXPECT_EQ(undone, fit);
     EXPECT_EQ(r.line.text(), std::string(32767, char('a' + (200 - fit - 1) % 26)));
 
-    Recorder small(Mode::Off);
-    small.history = UndoHistory(UndoHistory::DefaultSteps, 10);
+    Recorder small(Mode::Off, MemoryEditLine::Unlimited, UndoHistory(UndoHistory::DefaultSteps, 10));
     small.paste(std::string(100, 'x'));
-    EXPECT_EQ(small.history.steps(), 1u);
+    EXPECT_EQ(small.history().steps(), 1u);
     small.undo();
     EXPECT_EQ(small.line.text(), "");
 }
@@ -217,12 +189,12 @@ TEST(UndoHistory, RandomSessionsOnlyReturnToStatesTheLineHad)
             } else if (action == 1) {
                 r.redo();
             } else if (action == 2) {
-                r.session.toggleThaiInput();
+                r.editor.toggleThaiInput();
             } else if (action == 3) {
                 if (rng() % 2)
-                    r.session.choosePhonetic();
+                    r.editor.choosePhonetic();
                 else
-                    r.session.chooseKeyMap();
+                    r.editor.chooseKeyMap();
             } else if (action == 4) {
                 r.line.setSelStart(int(rng() % (r.line.text().size() + 1)));
                 r.line.setSelLength(int(rng() % 4));
@@ -236,11 +208,11 @@ TEST(UndoHistory, RandomSessionsOnlyReturnToStatesTheLineHad)
             if (action <= 1)
                 ASSERT_TRUE(states.count(r.line.text()))
                     << "session " << session << " step " << step << " action " << action << ": " << hex(r.line.text());
-            else if (!r.session.showsPreview())
+            else if (!r.session().hasPending())
                 states.insert(r.line.text());
         }
         ASSERT_LT(edits, int(UndoHistory::DefaultSteps));
-        while (r.history.canUndo())
+        while (r.history().canUndo())
             r.undo();
         ASSERT_EQ(r.line.text(), "") << "session " << session;
     }

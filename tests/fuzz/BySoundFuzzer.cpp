@@ -12,10 +12,10 @@
 // 63); then operations, each a byte (its value modulo 8 picks the kind)
 // followed by one argument, a missing one reading as 0.
 #include "Dictionary.h"
-#include "InputSession.h"
+#include "EditorTypist.h"
+#include "LineEditor.h"
 #include "MemoryEditLine.h"
-#include "Typist.h"
-#include "UndoHistory.h"
+#include "SoundComposer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,22 +35,13 @@ using namespace korvo;
 }
 
 struct Run {
+    bysound::SoundComposer composer;   // first: the editor's session uses it from the start
     MemoryEditLine line;
-    InputSession session;
-    UndoHistory history;
+    LineEditor editor;
 
-    template <typename Change> void edit(Change &&change)
+    Run(MemoryEditLine start, UndoHistory history) : line(std::move(start)), editor(line, &composer, std::move(history))
     {
-        const LineState before = stateOf(line);
-        change();
-        history.edited(before, stateOf(line), session.showsPreview());
-    }
-
-    // What ends a preview but its own keys, as the line's controller does it.
-    void endPreview()
-    {
-        if (session.showsPreview())
-            edit([this] { session.endPreview(line); });
+        test::enterMode(editor, test::Mode::BySound);
     }
 
     void check(int limit, std::size_t at) const
@@ -58,13 +49,14 @@ struct Run {
         const std::string &text = line.text();
         if (limit >= 0 && text.size() > std::size_t(limit))
             fail("the line is longer than its limit", at);
-        if (session.showsPreview() != (session.composing() || (session.phoneticChosen() && session.pendingLetter())))
+        const InputSession &session = editor.session();
+        if (session.hasPending() != (session.composing() || (session.phoneticChosen() && session.pendingLetter())))
             fail("a preview shows without a word or a letter pending", at);
         if (session.committedText(line, 0, int(text.size())).size() > text.size())
             fail("a copy takes more than the line", at);
         if (!session.composing())
             return;
-        const SoundComposition &c = session.composition();
+        const bysound::Composition &c = composer.composition();
         if (c.at < 0 || std::size_t(c.at) + c.shown.size() > text.size()
             || text.compare(std::size_t(c.at), c.shown.size(), c.shown) != 0)
             fail("the word shown is not where the session says", at);
@@ -101,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     const int limit = data[0] == 0 ? MemoryEditLine::Unlimited : 4 + data[0] % 60;
-    Run run{MemoryEditLine({}, -1, 0, limit), test::sessionIn(test::Mode::BySound), UndoHistory(50)};
-    run.session.setDictionary(run.line, words);
+    Run run(MemoryEditLine({}, -1, 0, limit), UndoHistory(50));
+    run.composer.setDictionary(words);
     for (std::size_t i = 1; i < size; i += 2) {
         const Byte op = data[i];
         const Byte argument = i + 1 < size ? data[i + 1] : 0;
@@ -112,52 +104,52 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case 1:
         case 2:
         case 3:
-            run.edit([&] { test::editLineHandles(run.line, run.session.type(run.line, keyOf(argument))); });
+            run.editor.typeKey(keyOf(argument),
+                               [&](const KeyOutcome &outcome) { test::editLineHandles(run.line, outcome); });
             break;
         case 4:
-            run.endPreview();
+            run.editor.commitPending();
             run.line.setSelStart(argument % (length + 1));
             break;
         case 5:
-            run.endPreview();
+            run.editor.commitPending();
             run.line.setSelStart(argument % (length + 1));
             run.line.setSelLength((argument / 7) % (length + 1));
             break;
         case 6:
-            if (argument % 2 == 0 ? run.history.undo(run.line) : run.history.redo(run.line))
-                run.session.forgetLetter();
-            if (run.session.showsPreview())
+            if (argument % 2 == 0)
+                run.editor.undo();
+            else
+                run.editor.redo();
+            if (run.editor.session().hasPending())
                 fail("a preview is left after an undo or a redo", i);
             break;
         case 7:
             switch (argument % 8) {
             case 0:
-                run.endPreview();
-                run.session.toggleThaiInput();
+                run.editor.toggleThaiInput();
                 break;
             case 1:
-                run.endPreview();
-                run.session.chooseBySound();
+                run.editor.chooseBySound();
                 break;
             case 2:
-                run.endPreview();
-                run.session.chooseKeyMap();
+                run.editor.chooseKeyMap();
                 break;
             case 3:
-                run.edit([&] { run.session.stepChoice(run.line, argument & 0x80 ? -1 : 1); });
+                run.editor.stepChoice(argument & 0x80 ? -1 : 1);
                 break;
             case 4:
-                run.edit([&] { run.session.takeCandidate(run.line, (argument / 8) % 10); });
+                run.editor.takeCandidate((argument / 8) % 10);
                 break;
             case 5:
-                run.edit([&] { run.session.setDictionary(run.line, argument & 0x80 ? nullptr : words); });
+                run.composer.setDictionary(argument & 0x80 ? nullptr : words);
+                run.editor.searchAgain();
                 break;
             case 6:
-                run.endPreview();
+                run.editor.commitPending();
                 break;
             default:
-                run.endPreview();
-                run.session.choosePhonetic();
+                run.editor.choosePhonetic();
                 break;
             }
             break;

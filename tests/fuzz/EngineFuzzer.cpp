@@ -5,7 +5,7 @@
 // with Model: a second, deliberately plain implementation of the input rules
 // with tables of its own, written apart from the engine and sharing none of
 // its code. Whatever ends a phonetic preview but the next phonetic key goes
-// first through InputSession::endPreview, as an edit of its own, as the
+// first through LineEditor::commitPending, as an edit of its own, as the
 // program does it. Any difference in the line, the caret, the selection, the
 // mode, the phonetic state, the key handed back, the text a copy takes or the
 // undo history is reported with both states and ends the run.
@@ -18,6 +18,7 @@
 // reading as 0.
 #include "ByteText.h"
 #include "InputSession.h"
+#include "LineEditor.h"
 #include "MemoryEditLine.h"
 #include "Typist.h"
 #include "UndoHistory.h"
@@ -38,6 +39,7 @@ namespace {
 
 using korvo::Byte;
 using korvo::InputSession;
+using korvo::LineEditor;
 using korvo::LineState;
 using korvo::MemoryEditLine;
 using korvo::UndoHistory;
@@ -587,7 +589,7 @@ void compare(const Step &step, const MemoryEditLine &line, const InputSession &s
         why = "mode";
     else if (session.pendingLetter() != model.pending || session.candidateIndex() != model.index)
         why = "phonetic state";
-    else if (session.showsPreview() != (model.thaiOn && model.phonetic && model.pending != 0))
+    else if (session.hasPending() != (model.thaiOn && model.phonetic && model.pending != 0))
         why = "preview shown";
     else if (handedBack != expectedBack)
         why = "key handed back";
@@ -637,8 +639,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int maxLength = data[0] < 128 ? MemoryEditLine::Unlimited : 8 + (data[0] - 128);
     const std::size_t mostSteps = data[0] == 0 || data[0] >= 128 ? UndoHistory::DefaultSteps : (data[0] - 1) % 8 + 1;
     MemoryEditLine line({}, 0, 0, maxLength);
-    InputSession session;
-    UndoHistory history(mostSteps);
+    LineEditor editor(line, nullptr, UndoHistory(mostSteps));
+    const InputSession &session = editor.session();
+    const UndoHistory &history = editor.history();
     Model model;
     model.maxLength = maxLength;
     model.mostSteps = mostSteps;
@@ -655,8 +658,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Model::State model;
     };
     auto before = [&] { return Before{stateOf(line), model.state()}; };
+    // The editor records its own steps; the model records its side of each.
     auto recordEdit = [&](Before &edit) {
-        history.edited(edit.line, stateOf(line), session.showsPreview());
         model.recordEdit(std::move(edit.model));
         compareHistory(step, history, line, session, model);
     };
@@ -665,10 +668,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // edit of its own; with no preview shown it does nothing and records
     // nothing.
     auto endPreview = [&] {
-        if (!session.showsPreview())
+        if (!session.hasPending())
             return;
         Before edit = before();
-        session.endPreview(line);
+        editor.commitPending();
         model.previewInterrupted();
         compare(step, line, session, model);
         recordEdit(edit);
@@ -682,26 +685,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!fromKeyboard)
             endPreview();
         Before edit = before();
-        const Byte back = session.type(line, key);
-        const Byte expected = model.type(key);
-        // Every Thai character is written by the pipeline itself, so none is
-        // ever handed back; no step turns a key into the blank cell, so EmptySlot
-        // only comes back as the key itself, passed on unchanged (the blank
-        // palette cell, or a typed EmptySlot, with nothing pending).
-        if (isThai(back) || (back == EmptySlot && key != EmptySlot))
-            fail(step, "a character handed back that the pipeline keeps", line, session, model, back, expected);
-        compare(step, line, session, model, back, expected);
-        if (fromKeyboard) {
-            editLineHandles(line, back);
-            model.editLineHandles(back);
-            compare(step, line, session, model);
-        }
+        editor.typeKey(key, [&](const korvo::KeyOutcome &outcome) {
+            const Byte back = outcome.action == korvo::KeyOutcome::Action::Consumed ? 0 : outcome.key;
+            const Byte expected = model.type(key);
+            // Every Thai character is written by the pipeline itself, so none
+            // is ever handed back; no step turns a key into the blank cell, so
+            // EmptySlot only comes back as the key itself, passed on unchanged
+            // (the blank palette cell, or a typed EmptySlot, with nothing
+            // pending).
+            if (isThai(back) || (back == EmptySlot && key != EmptySlot))
+                fail(step, "a character handed back that the pipeline keeps", line, session, model, back, expected);
+            compare(step, line, session, model, back, expected);
+            if (fromKeyboard) {
+                editLineHandles(line, back);
+                model.editLineHandles(back);
+                compare(step, line, session, model);
+            }
+        });
         recordEdit(edit);
     };
 
     // Copy and Cut take the selection with the preview as its candidate.
     auto copy = [&] {
-        if (session.committedText(line, line.selStart(), line.selLength()) != model.copied())
+        if (editor.selectedText() != model.copied())
             fail(step, "text copied", line, session, model, 0, 0);
     };
 
@@ -736,7 +742,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             endPreview();
             const int p = at % (int(line.text().size()) + 1);
             Before edit = before();
-            line.setSelStart(p);
+            editor.edit([&] { line.setSelStart(p); });
             model.moveCaret(p);
             compare(step, line, session, model);
             recordEdit(edit);
@@ -749,8 +755,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             endPreview();
             const int p = at % (int(line.text().size()) + 1);
             Before edit = before();
-            line.setSelStart(p);
-            line.setSelLength(n);
+            editor.edit([&] {
+                line.setSelStart(p);
+                line.setSelLength(n);
+            });
             model.select(p, n);
             compare(step, line, session, model);
             recordEdit(edit);
@@ -764,11 +772,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 step.key = which;
                 endPreview();
                 if (which == 0)
-                    session.toggleThaiInput();
+                    editor.toggleThaiInput();
                 else if (which == 1)
-                    session.chooseKeyMap();
+                    editor.chooseKeyMap();
                 else
-                    session.choosePhonetic();
+                    editor.choosePhonetic();
                 model.command(which);
                 compare(step, line, session, model);
                 break;
@@ -785,8 +793,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 break;
             case LineCommand::SelectAll:
                 step.what = "select all";
-                line.setSelStart(0);
-                line.setSelLength(int(line.text().size()));
+                editor.selectAll();
                 model.select(0, model.size());
                 break;
             case LineCommand::Copy:
@@ -798,7 +805,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 if (line.selLength() > 0) {
                     copy();
                     Before edit = before();
-                    line.deleteSelection();
+                    editor.cut();
                     model.deleteSelected();
                     compare(step, line, session, model);
                     recordEdit(edit);
@@ -818,7 +825,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 pasted += char(next());
             endPreview();
             Before edit = before();
-            const bool done = line.replaceSelection(pasted);
+            const bool done = editor.paste(pasted);
             if (done != model.replace(pasted))
                 fail(step, "paste taken by one and not the other", line, session, model, 0, 0);
             compare(step, line, session, model);
@@ -831,9 +838,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             // line changed.
             const bool undo = kind == Kind::Undo;
             step.what = undo ? "undo" : "redo";
-            const bool done = undo ? history.undo(line) : history.redo(line);
-            if (done)
-                session.forgetLetter();
+            const bool done = undo ? editor.undo() : editor.redo();
             if (done != (undo ? model.undo() : model.redo()))
                 fail(step,
                      done ? "done by the engine, refused by the model" : "refused by the engine, done by the model",

@@ -27,15 +27,17 @@ if [ -z "$clangxx" ] || [ ! -x "$clangxx" ]; then
 fi
 
 fuzzer="$build/${target}_fuzzer"
-# The engine with the search of typing by sound that its session routes to
-# (the library's sources, not its command-line program).
-sources=("$root"/src/engine/*.cpp)
-for source in "$root"/src/bysound/*.cpp; do
-  [ "$(basename "$source")" = CandidatesMain.cpp ] || sources+=("$source")
-done
+# The text floor and the engine; for typing by sound, its library too (the
+# library's sources, not its command-line program).
+sources=("$root"/src/text/*.cpp "$root"/src/engine/*.cpp)
+if [ "$target" = bysound ]; then
+  for source in "$root"/src/bysound/*.cpp; do
+    [ "$(basename "$source")" = CandidatesMain.cpp ] || sources+=("$source")
+  done
+fi
 "$clangxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$root/src/engine" -I"$root/src/bysound" -I"$root/tests/common" "${sources[@]}" "$fuzz_source" \
-  -o "$fuzzer"
+  -I"$root/src/text" -I"$root/src/engine" -I"$root/src/bysound" -I"$root/tests/common" "${sources[@]}" \
+  "$fuzz_source" -o "$fuzzer"
 
 mkdir -p "$corpus"
 if [ "$target" = engine ]; then

@@ -25,7 +25,7 @@ std::string writeFile(const std::string &text)
 
 }   // namespace
 
-TEST(Dictionary, OfWordsKeepsEachWordOnce)
+TEST(WordList, OfWordsKeepsEachWordOnce)
 {
     const auto dictionary = Dictionary::ofWords({tis("กา"), tis("กิน"), tis("กา"), "", tis("ข้าว")});
     EXPECT_EQ(dictionary->size(), 3u);
@@ -37,7 +37,7 @@ TEST(Dictionary, OfWordsKeepsEachWordOnce)
     EXPECT_GT(dictionary->bytesHeld(), 0u);
 }
 
-TEST(Dictionary, StepsNarrowToTheWordsOfAPrefix)
+TEST(WordList, StepsNarrowToTheWordsOfAPrefix)
 {
     const auto dictionary = Dictionary::ofWords({tis("กา"), tis("กาง"), tis("กางเกง"), tis("ขา")});
     auto prefix = dictionary->all();
@@ -51,7 +51,7 @@ TEST(Dictionary, StepsNarrowToTheWordsOfAPrefix)
     EXPECT_TRUE(dictionary->step(prefix, static_cast<unsigned char>(tis("ย")[0])).empty());
 }
 
-TEST(Dictionary, CountsTheCompoundsAWordIsPartOf)
+TEST(WordList, CountsTheCompoundsAWordIsPartOf)
 {
     const auto dictionary = Dictionary::ofWords({tis("ข้าว"), tis("ผัด"), tis("ข้าวผัด"), tis("ข้าวต้ม"), tis("ต้ม")});
     const auto wordOf = [&](const std::string &word) {
@@ -66,7 +66,7 @@ TEST(Dictionary, CountsTheCompoundsAWordIsPartOf)
     EXPECT_EQ(dictionary->compounds(wordOf(tis("ข้า"))), 0);   // not a word
 }
 
-TEST(Dictionary, ReadsAHunspellFile)
+TEST(WordList, ReadsAHunspellFile)
 {
     const std::string path = writeFile("4\nกา/AB\nกิน\r\nword\nслово\n\nข้าว\tpo:noun\n");
     const auto dictionary = Dictionary::read(path);
@@ -79,7 +79,7 @@ TEST(Dictionary, ReadsAHunspellFile)
     EXPECT_TRUE(dictionary->contains(tis("ข้าว")));
 }
 
-TEST(Dictionary, IsNullWithoutWords)
+TEST(WordList, IsNullWithoutWords)
 {
     EXPECT_EQ(Dictionary::read("/nonexistent/th_TH.dic"), nullptr);
     const std::string path = writeFile("0\n\n\xff\xfe\n");
@@ -87,7 +87,7 @@ TEST(Dictionary, IsNullWithoutWords)
     std::remove(path.c_str());
 }
 
-TEST(Dictionary, ReadsTheSystemDictionary)
+TEST(WordList, ReadsTheSystemDictionary)
 {
     const auto dictionary = Dictionary::read(KORVO_HUNSPELL_TH);
     if (!dictionary)

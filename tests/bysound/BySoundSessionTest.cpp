@@ -1,8 +1,9 @@
 // Typing by sound through the input session: what the keys do to the word
 // composed and to the line. The candidates themselves are the search's
 // business; these cases read them from the composition.
+#include "EditorTypist.h"
+#include "SoundComposer.h"
 #include "Typist.h"
-#include "UndoHistory.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +13,33 @@
 namespace korvo::test {
 namespace {
 
-const SoundComposition &composed(const Typist &t) { return t.session.composition(); }
+// The composer comes first: the session it serves uses it from the start.
+struct ComposerFirst {
+    bysound::SoundComposer composer;
+};
 
-std::string candidate(const Typist &t, std::size_t index) { return composed(t).candidates.at(index).thai; }
+// A session typing by sound through a composer of its own.
+struct SoundTypist : ComposerFirst, Typist {
+    SoundTypist(MemoryEditLine start, Mode mode) : Typist(std::move(start), mode, &composer) {}
+};
+
+const bysound::Composition &composed(const SoundTypist &t) { return t.composer.composition(); }
+
+std::string candidate(const SoundTypist &t, std::size_t index) { return composed(t).candidates.at(index).thai; }
 
 // The candidate shown stands selected in place, between what was before
 // and after the caret.
-void expectShown(const Typist &t, const std::string &before, const std::string &shown, const std::string &after)
+void expectShown(const SoundTypist &t, const std::string &before, const std::string &shown, const std::string &after)
 {
     EXPECT_EQ(hex(t.line.text()), hex(before + shown + after));
     EXPECT_EQ(t.line.selStart(), int(before.size()));
     EXPECT_EQ(t.line.selLength(), int(shown.size()));
-    EXPECT_TRUE(t.session.showsPreview());
+    EXPECT_TRUE(t.session.hasPending());
 }
 
 TEST(BySoundSession, ALetterStartsAWordWhoseFirstCandidateShowsSelectedInPlace)
 {
-    Typist t{MemoryEditLine("ab", 1), Mode::BySound};
+    SoundTypist t{MemoryEditLine("ab", 1), Mode::BySound};
     EXPECT_EQ(t.type("SaW"), 0);
     EXPECT_EQ(composed(t).romanised, "saw");   // letters of any case, kept lower-case
     ASSERT_FALSE(composed(t).candidates.empty());
@@ -38,7 +49,7 @@ TEST(BySoundSession, ALetterStartsAWordWhoseFirstCandidateShowsSelectedInPlace)
 // Letters that no Thai spelling reads are offered as typed.
 TEST(BySoundSession, LettersThatNoSpellingReadsAreWrittenAsTyped)
 {
-    Typist t{MemoryEditLine("ab", 1), Mode::BySound};
+    SoundTypist t{MemoryEditLine("ab", 1), Mode::BySound};
     t.type("xQ");
     ASSERT_EQ(composed(t).candidates.size(), 1u);
     expectShown(t, "a", "xq", "b");
@@ -51,13 +62,14 @@ TEST(BySoundSession, LettersThatNoSpellingReadsAreWrittenAsTyped)
 // again, the list's words first, and a candidate chosen stays chosen.
 TEST(BySoundSession, AChoiceOutlastsTheWordListsArrival)
 {
-    Typist t{MemoryEditLine(), Mode::BySound};
+    SoundTypist t{MemoryEditLine(), Mode::BySound};
     t.type("kin\t");
     ASSERT_GE(composed(t).candidates.size(), 2u);
     const std::string chosen = candidate(t, 1);
     const std::string kin = str(KoKai, SaraI, NoNu);
     ASSERT_NE(chosen, kin);
-    t.session.setDictionary(t.line, bysound::Dictionary::ofWords({kin}));
+    t.composer.setDictionary(bysound::Dictionary::ofWords({kin}));
+    t.session.searchAgain(t.line);
     EXPECT_EQ(candidate(t, 0), kin);
     ASSERT_NE(composed(t).chosen, 0u);
     EXPECT_EQ(candidate(t, composed(t).chosen), chosen);
@@ -94,7 +106,7 @@ TEST(BySoundSession, KeysWhileComposing)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Typist t{MemoryEditLine("x"), Mode::BySound};
+        SoundTypist t{MemoryEditLine("x"), Mode::BySound};
         t.type("sawat");
         const std::vector<bysound::Candidate> offered = composed(t).candidates;
         ASSERT_GE(offered.size(), 2U);
@@ -111,7 +123,7 @@ TEST(BySoundSession, KeysWhileComposing)
         EXPECT_EQ(hex(t.line.text()), hex(str("x", written, typedAfter)));
         EXPECT_EQ(t.line.selStart(), int(t.line.text().size()));
         EXPECT_EQ(t.line.selLength(), 0);
-        EXPECT_FALSE(t.session.showsPreview());
+        EXPECT_FALSE(t.session.hasPending());
         EXPECT_EQ(handedBack, nineTyped ? Byte('9') : c.handedBack);
     }
 }
@@ -120,7 +132,7 @@ TEST(BySoundSession, KeysWhileComposing)
 // that the search reads them together; the words are taken as one.
 TEST(BySoundSession, ASpaceBetweenWordsIsABreakWithinTheComposition)
 {
-    Typist t{MemoryEditLine("x"), Mode::BySound};
+    SoundTypist t{MemoryEditLine("x"), Mode::BySound};
     t.type("sa wat");
     EXPECT_EQ(composed(t).romanised, "sa wat");
     expectShown(t, "x", candidate(t, 0), "");
@@ -129,12 +141,12 @@ TEST(BySoundSession, ASpaceBetweenWordsIsABreakWithinTheComposition)
     EXPECT_EQ(composed(t).romanised, "sa");
     t.type(" wat  ");
     EXPECT_EQ(hex(t.line.text()), hex("x" + words));
-    EXPECT_FALSE(t.session.showsPreview());
+    EXPECT_FALSE(t.session.hasPending());
 }
 
 TEST(BySoundSession, BackspaceTakesBackTheLastLetterAndTheCandidatesFollow)
 {
-    Typist t{MemoryEditLine("x"), Mode::BySound};
+    SoundTypist t{MemoryEditLine("x"), Mode::BySound};
     t.type("sawa");
     const std::vector<bysound::Candidate> ofSawa = composed(t).candidates;
     t.type("t\b");
@@ -163,7 +175,7 @@ TEST(BySoundSession, WithNoWordComposedKeysAreAsWithThaiInputOff)
 // is back as it was.
 TEST(BySoundSession, ADroppedWordGivesBackTheSelectionItReplaced)
 {
-    Typist t{MemoryEditLine("abc", 1, 1), Mode::BySound};
+    SoundTypist t{MemoryEditLine("abc", 1, 1), Mode::BySound};
     t.type("ka");
     expectShown(t, "a", candidate(t, 0), "c");
     t.type("\x1B");
@@ -178,7 +190,7 @@ TEST(BySoundSession, TheLengthLimitLeavesOutCandidatesThatDoNotFit)
 {
     for (int room = 0; room <= 4; ++room) {
         SCOPED_TRACE(room);
-        Typist t{MemoryEditLine("ab", -1, 0, 2 + room), Mode::BySound};
+        SoundTypist t{MemoryEditLine("ab", -1, 0, 2 + room), Mode::BySound};
         t.type("sawatdi");
         for (const bysound::Candidate &offered : composed(t).candidates)
             EXPECT_LE(offered.thai.size(), std::size_t(room));
@@ -194,7 +206,7 @@ TEST(BySoundSession, TheLengthLimitLeavesOutCandidatesThatDoNotFit)
 // then takes the word, as no break can be added.
 TEST(BySoundSession, AWordHoldsAtMostTheLettersTheSearchReads)
 {
-    Typist t{MemoryEditLine(), Mode::BySound};
+    SoundTypist t{MemoryEditLine(), Mode::BySound};
     t.type(std::string(bysound::MostLetters + 10, 'a'));
     EXPECT_EQ(composed(t).romanised.size(), bysound::MostLetters);
     const std::string shown = t.line.text();
@@ -207,17 +219,17 @@ TEST(BySoundSession, AWordHoldsAtMostTheLettersTheSearchReads)
 // the focus gone) takes the candidate shown.
 TEST(BySoundSession, EndingThePreviewTakesTheCandidateShown)
 {
-    Typist t{MemoryEditLine("x"), Mode::BySound};
+    SoundTypist t{MemoryEditLine("x"), Mode::BySound};
     t.type("sawat\t");
     const std::string chosen = candidate(t, 1);
-    t.session.endPreview(t.line);
+    t.session.commitPending(t.line);
     EXPECT_EQ(hex(t.line.text()), hex("x" + chosen));
     EXPECT_EQ(t.line.selStart(), int(t.line.text().size()));
-    EXPECT_FALSE(t.session.showsPreview());
+    EXPECT_FALSE(t.session.hasPending());
     // A word whose candidate was typed over is only forgotten.
     t.type("ka");
     t.line.replaceSelection("q");
-    t.session.endPreview(t.line);
+    t.session.commitPending(t.line);
     EXPECT_EQ(hex(t.line.text()), hex("x" + chosen + "q"));
 }
 
@@ -225,7 +237,7 @@ TEST(BySoundSession, EndingThePreviewTakesTheCandidateShown)
 // next key; what other programs get of it is the candidate shown.
 TEST(BySoundSession, AKeyAfterTheSelectionMovedTakesTheWordFirst)
 {
-    Typist t{MemoryEditLine("x"), Mode::BySound};
+    SoundTypist t{MemoryEditLine("x"), Mode::BySound};
     t.type("sawat");
     const std::string shown = candidate(t, 0);
     EXPECT_EQ(hex(t.session.committedText(t.line, 0, int(t.line.text().size()))), hex("x" + shown));
@@ -241,26 +253,18 @@ TEST(BySoundSession, AKeyAfterTheSelectionMovedTakesTheWordFirst)
 // composing takes the word away.
 TEST(BySoundSession, TakingACandidateIsOneStepOfTheHistory)
 {
-    Typist t{MemoryEditLine("x"), Mode::BySound};
-    UndoHistory history;
-    auto type = [&](const char *keys) {
-        for (const char *k = keys; *k; ++k) {
-            const LineState before = stateOf(t.line);
-            t.type(std::string(1, *k));
-            history.edited(before, stateOf(t.line), t.session.showsPreview());
-        }
-    };
-    type("sawat  ka");
-    ASSERT_TRUE(t.session.showsPreview());
-    EXPECT_EQ(history.steps(), 1U);
-    ASSERT_TRUE(history.undo(t.line));
-    t.session.forgetLetter();
-    EXPECT_FALSE(t.session.showsPreview());
+    ComposerFirst bySound;
+    EditorTypist t{MemoryEditLine("x"), Mode::BySound, &bySound.composer};
+    t.type("sawat  ka");
+    ASSERT_TRUE(t.session().hasPending());
+    EXPECT_EQ(t.editor.history().steps(), 1U);
+    ASSERT_TRUE(t.editor.undo());
+    EXPECT_FALSE(t.session().hasPending());
     const std::string afterFirst = t.line.text();
     EXPECT_NE(afterFirst, "x");
-    ASSERT_TRUE(history.undo(t.line));
+    ASSERT_TRUE(t.editor.undo());
     EXPECT_EQ(t.line.text(), "x");
-    ASSERT_TRUE(history.redo(t.line));
+    ASSERT_TRUE(t.editor.redo());
     EXPECT_EQ(t.line.text(), afterFirst);
 }
 
@@ -271,13 +275,13 @@ TEST(BySoundSession, AnyKeysKeepTheCompositionInStepWithTheLine)
     const std::string keys = "abkhnoprstu -'\b\x1B\t\r129.,AZ";
     unsigned seed = 12345;
     for (int run = 0; run < 200; ++run) {
-        Typist t{MemoryEditLine("ab", 1, 0, 24), Mode::BySound};
+        SoundTypist t{MemoryEditLine("ab", 1, 0, 24), Mode::BySound};
         for (int step = 0; step < 40; ++step) {
             seed = seed * 1103515245 + 12345;
             t.type(std::string(1, keys[(seed >> 16) % keys.size()]));
             ASSERT_LE(t.line.text().size(), 24U);
             if (t.session.composing()) {
-                const SoundComposition &c = composed(t);
+                const bysound::Composition &c = composed(t);
                 ASSERT_EQ(t.line.text().compare(std::size_t(c.at), c.shown.size(), c.shown), 0);
                 ASSERT_EQ(t.line.selStart(), c.at);
                 ASSERT_EQ(t.line.selLength(), int(c.shown.size()));

@@ -5,7 +5,8 @@
 #pragma once
 
 #include "CandidateSearch.h"
-#include "LineController.h"
+#include "SoundComposer.h"
+#include "WordListReader.h"
 
 #include <QFrame>
 
@@ -18,15 +19,13 @@ class QToolButton;
 
 namespace korvo {
 
-struct SoundComposition;
-
 class CandidateBar final : public QFrame {
     Q_OBJECT
 public:
     // take is called with the index of the candidate pressed (0 the first).
     CandidateBar(QWidget *parent, const std::function<void(std::size_t index)> &take);
 
-    void showComposition(const SoundComposition &composition, LineController::DictionaryState dictionary);
+    void showComposition(const bysound::Composition &composition, WordListReader::State wordList);
 
 private:
     void arrange();

@@ -3,7 +3,6 @@
 #include "CandidateBarLayout.h"
 #include "CandidateStrip.h"
 #include "Fonts.h"
-#include "InputSession.h"
 #include "KeyboardGeometry.h"
 #include "QtTis620.h"
 
@@ -18,15 +17,15 @@ namespace {
 constexpr int RowHeight = (LetterPanelHeight - 2 * CandidateBarMargin) / CandidateBarRows;
 constexpr int SmallestPixels = 11;
 
-QString statusOf(LineController::DictionaryState dictionary)
+QString statusOf(WordListReader::State wordList)
 {
-    switch (dictionary) {
-    case LineController::DictionaryState::NotRead:
-    case LineController::DictionaryState::Reading:
+    switch (wordList) {
+    case WordListReader::State::NotRead:
+    case WordListReader::State::Reading:
         return CandidateBar::tr("Reading the dictionary\u2026 spelt by syllables meanwhile");
-    case LineController::DictionaryState::Missing:
+    case WordListReader::State::Missing:
         return CandidateBar::tr("No dictionary (hunspell-th): spelt by syllables only");
-    case LineController::DictionaryState::Read:
+    case WordListReader::State::Read:
         break;
     }
     return {};
@@ -57,10 +56,10 @@ CandidateBar::CandidateBar(QWidget *parent, const std::function<void(std::size_t
     }
 }
 
-void CandidateBar::showComposition(const SoundComposition &composition, LineController::DictionaryState dictionary)
+void CandidateBar::showComposition(const bysound::Composition &composition, WordListReader::State wordList)
 {
     QString line = QString::fromLatin1(composition.romanised);
-    if (const QString status = statusOf(dictionary); !status.isEmpty())
+    if (const QString status = statusOf(wordList); !status.isEmpty())
         line = line.isEmpty() ? status : line + QStringLiteral("  \u00B7  ") + status;
     else if (line.isEmpty())
         line = tr("Type Thai as it sounds, as in \u201Csawatdi\u201D");

@@ -15,37 +15,6 @@
 namespace korvo::test {
 namespace {
 
-// The code points of a line of UTF-8; nothing for a malformed line.
-std::optional<std::u32string> decodeUtf8(const std::string &line)
-{
-    std::u32string out;
-    for (std::size_t i = 0; i < line.size();) {
-        const auto lead = static_cast<unsigned char>(line[i]);
-        const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-        if (extra < 0 || i + std::size_t(extra) >= line.size() + (extra == 0 ? 1 : 0))
-            return std::nullopt;
-        char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(line[i + std::size_t(k)]) & 0x3F);
-        out += cp;
-        i += std::size_t(extra) + 1;
-    }
-    return out;
-}
-
-// The word in TIS-620; nothing for a word with a character outside it.
-std::optional<std::string> tis620Of(const std::u32string &word)
-{
-    std::string bytes;
-    for (const char32_t cp : word) {
-        const std::optional<Byte> b = tis620::fromUnicode(cp);
-        if (!b)
-            return std::nullopt;
-        bytes += char(*b);
-    }
-    return bytes;
-}
-
 bool isConsonant(Byte b) { return b >= KoKai && b <= HoNokhuk; }
 bool isTone(Byte b) { return b >= MaiEk && b <= Thanthakhat; }
 
@@ -71,7 +40,7 @@ std::string soundOrder(const std::string &word)
     return moved ? keys : std::string();
 }
 
-TEST(Dictionary, WordsWithAToneBeforeSaraAaComeOutSpelledAsTheDictionarySpellsThem)
+TEST(DictionaryWordsTyped, WordsWithAToneBeforeSaraAaComeOutSpelledAsTheDictionarySpellsThem)
 {
     std::ifstream dictionary(KORVO_HUNSPELL_TH);
     if (!dictionary)
@@ -82,8 +51,7 @@ TEST(Dictionary, WordsWithAToneBeforeSaraAaComeOutSpelledAsTheDictionarySpellsTh
     std::vector<std::string> misspelled;
     while (std::getline(dictionary, line)) {
         const std::string entry = line.substr(0, line.find('/'));
-        const std::optional<std::u32string> word = decodeUtf8(entry);
-        const std::optional<std::string> bytes = word ? tis620Of(*word) : std::nullopt;
+        const std::optional<std::string> bytes = tis620::fromUtf8(entry);
         if (!bytes)
             continue;
         const std::string keys = soundOrder(*bytes);

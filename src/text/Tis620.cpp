@@ -1,6 +1,7 @@
 #include "Tis620.h"
 
 #include <array>
+#include <utility>
 
 namespace korvo::tis620 {
 namespace {
@@ -91,6 +92,81 @@ std::string encodeText(std::u16string_view text)
         }
         bytes += char(fromUnicode(u).value_or('?'));
     }
+    return bytes;
+}
+
+std::string toUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() * 3);
+    for (const char byte : bytes) {
+        const char16_t u = ByteToUnicode[Byte(byte)];
+        if (u < 0x80) {
+            out += char(u);
+        } else if (u < 0x800) {
+            out += char(0xC0 | (u >> 6));
+            out += char(0x80 | (u & 0x3F));
+        } else {
+            out += char(0xE0 | (u >> 12));
+            out += char(0x80 | ((u >> 6) & 0x3F));
+            out += char(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// The code point of the UTF-8 sequence that starts at `at`, and its length;
+// a length of 0 for a sequence that is malformed.
+std::pair<char32_t, std::size_t> codePointAt(std::string_view utf8, std::size_t at)
+{
+    const auto lead = Byte(utf8[at]);
+    if (lead < 0x80)
+        return {lead, 1};
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || at + length > utf8.size())
+        return {0, 0};
+    char32_t cp = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = Byte(utf8[at + k]);
+        if ((next & 0xC0) != 0x80)
+            return {0, 0};
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < Smallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return {0, 0};
+    return {cp, length};
+}
+
+}   // namespace
+
+bool appendFromUtf8(std::string &bytes, std::string_view utf8)
+{
+    const std::size_t start = bytes.size();
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto [cp, length] = codePointAt(utf8, at);
+        const std::optional<Byte> byte = length > 0 ? fromUnicode(cp) : std::nullopt;
+        if (!byte) {
+            bytes.resize(start);
+            return false;
+        }
+        bytes += char(*byte);
+        at += length;
+    }
+    return true;
+}
+
+std::optional<std::string> fromUtf8(std::string_view utf8)
+{
+    std::string bytes;
+    bytes.reserve(utf8.size());
+    if (!appendFromUtf8(bytes, utf8))
+        return std::nullopt;
     return bytes;
 }
 

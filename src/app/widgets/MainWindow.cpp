@@ -37,7 +37,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       client_(new QWidget(this)), edit_(new QLineEdit(client_)), controller_(new LineController(edit_)),
-      keyboards_(new OnScreenKeyboards(client_, [this](Byte character) { controller_->pressOnScreen(character); })),
+      keyboards_(new OnScreenKeyboards(client_, [this](Byte character) { controller_->pressCharacter(character); })),
       menu_(new MenuBar(this)), fontDialog_(new FontDialog(fonts::fontDialogPreset(), Silver, this)),
       captionBack_(new QTimer(this))
 {
@@ -259,7 +259,7 @@ void MainWindow::showStrip()
 void MainWindow::showComposition()
 {
     if (candidateBar_)
-        candidateBar_->showComposition(controller_->session().composition(), controller_->dictionaryState());
+        candidateBar_->showComposition(controller_->composition(), controller_->wordList().state());
 }
 
 // F3 shows or hides the keyboard of the key map, under the palette; it is
@@ -267,7 +267,7 @@ void MainWindow::showComposition()
 void MainWindow::toggleKeyMapKeyboard()
 {
     if (!keyMap_) {
-        keyMap_ = new KeyMapKeyboard(client_, [this](Byte key) { controller_->pressKey(key); });
+        keyMap_ = new KeyMapKeyboard(client_, [this](Byte key) { controller_->pressKeyMapKey(key); });
         keyMap_->setThaiFont(edit_->font());
         showKeyMapMethod();
     }

@@ -14,8 +14,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include <string>
-
 namespace korvo {
 
 std::optional<Byte> characterOf(const QKeyEvent &event)
@@ -65,7 +63,7 @@ bool LineEditEvents::eventFilter(QObject *watched, QEvent *event)
         // A click that moves the caret takes the letter pending first, so
         // that the caret lands where the user clicked in the written text.
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            controller_.endPreview();
+            controller_.commitPending();
         return false;
     case QEvent::MouseButtonRelease:
         return controller_.middleClick(*static_cast<QMouseEvent *>(event));
@@ -74,7 +72,7 @@ bool LineEditEvents::eventFilter(QObject *watched, QEvent *event)
         // the Edit menu still copies the candidate shown.
         if (const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
-            controller_.endPreview();
+            controller_.commitPending();
         return false;
     case QEvent::FontChange:
         fitHeight();
@@ -129,35 +127,22 @@ bool LineEditEvents::keyPress(QKeyEvent *event)
         controller_.editKey(event);
         return true;
     }
-    controller_.typeKey(event, *character);
+    controller_.typeCharacterKey(event, *character);
     return true;
 }
 
-// Text from an input method goes through the pipeline one character at a
-// time, in place of the range it replaces; a preedit string is left to the
-// line edit. The line edit writes a preedit over the selection, which is
-// where a phonetic candidate or a word composed by sound stands: that
-// preview ends first, as its candidate, as any other key would end it.
+// Text from an input method goes to the controller, which writes it through
+// the session; a preedit string alone is left to the line edit, once what
+// is pending has been written: the line edit shows a preedit over the
+// selection, which is where a preview stands.
 bool LineEditEvents::inputMethod(QInputMethodEvent *event)
 {
-    const bool showsPreedit = !event->preeditString().isEmpty();
-    const QString &commit = event->commitString();
-    if (commit.isEmpty() && event->replacementLength() == 0) {
-        if (showsPreedit)
-            controller_.endPreview();
+    if (event->commitString().isEmpty() && event->replacementLength() == 0) {
+        if (!event->preeditString().isEmpty())
+            controller_.commitPending();
         return false;
     }
-    if (event->replacementLength() > 0)
-        controller_.removeRange(edit_->cursorPosition() + event->replacementStart(), event->replacementLength());
-    std::string characters;
-    for (const char32_t cp : commit.toUcs4())
-        if (const std::optional<Byte> character = tis620::fromUnicode(cp))
-            characters += char(*character);
-    controller_.typeCharacters(characters);
-    if (showsPreedit)
-        controller_.endPreview();
-    QInputMethodEvent preedit(event->preeditString(), event->attributes());
-    controller_.showPreedit(&preedit);
+    controller_.commitInputMethod(*event);
     return true;
 }
 

@@ -1,0 +1,65 @@
+// Typing by sound as keys of a line: the Latin letters of the word being
+// composed, the Thai candidates they give and the one shown in the line, in
+// place and selected, and what each key does to them.
+#pragma once
+
+#include "CandidateSearch.h"
+#include "Composer.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korvo::bysound {
+
+// A word being typed by sound: the Latin letters so far, the Thai candidates
+// they give (only those the line can take) and the one shown in the line.
+struct Composition {
+    std::string romanised;   // lower-case letters, breaks ("-", "'") and spaces between words
+    std::vector<Candidate> candidates;
+    std::size_t chosen = 0;   // the candidate shown, when there is one
+    int at = 0;               // where the shown candidate starts in the line
+    std::string shown;        // the bytes shown there (the chosen candidate, or nothing)
+    std::string replaced;     // the selection that the composition took the place of
+
+    bool active() const { return !romanised.empty(); }
+};
+
+class SoundComposer final : public Composer {
+public:
+    // Without a word list, only spellings composed syllable by syllable.
+    SoundComposer() = default;
+
+    const Composition &composition() const { return composition_; }
+
+    // The words offered once they are read; a word being composed is
+    // searched again with them by the session's searchAgain.
+    void setDictionary(std::shared_ptr<const Dictionary> dictionary) { search_.setDictionary(std::move(dictionary)); }
+    bool hasDictionary() const { return search_.hasDictionary(); }
+
+    bool composing() const override { return composition_.active(); }
+    bool type(EditLine &line, Byte key) override;
+    bool stepChoice(EditLine &line, int step) override;
+    bool take(EditLine &line, std::size_t index) override;
+    void takeShown(EditLine &line) override { take(line, composition_.chosen); }
+    void searchAgain(EditLine &line) override;
+    void forget() override { composition_ = {}; }
+
+private:
+    // Searches the word's candidates again and shows the first that the line
+    // can take.
+    void search(EditLine &line);
+    // Shows a candidate (nothing for an empty one) in place of the one shown,
+    // selected; false when the line cannot take it.
+    bool show(EditLine &line, const std::string &thai);
+    // The candidate shown stands whole where it was written.
+    bool shownWholeIn(const std::string &text) const;
+    // Drops the word composed: the line as it was before it, the selection back.
+    void drop(EditLine &line);
+
+    Composition composition_;
+    CandidateSearch search_;
+};
+
+}   // namespace korvo::bysound
