@@ -25,7 +25,7 @@ namespace {
 // The flag in 6 rows (bands 1, 1, 2, 1, 1), a yellow row, then the key cap:
 // its top edge, one empty row, ko kai in 5 rows standing on the key's lower
 // edge, and the key's shadow.
-const char *const icon16 = R"(
+const char *const Icon16 = R"(
 rrrrrrrrrrrrrrrr
 wwwwwwwwwwwwwwww
 bbbbbbbbbbbbbbbb
@@ -46,7 +46,7 @@ yyyykkkkkkkkyyyy
 
 // The flag in 9 rows (bands 2, 1, 3, 1, 2), a yellow row, then the key cap
 // with ko kai in 7 rows, its shadow on the lowest row.
-const char *const icon22 = R"(
+const char *const Icon22 = R"(
 rrrrrrrrrrrrrrrrrrrrrr
 rrrrrrrrrrrrrrrrrrrrrr
 wwwwwwwwwwwwwwwwwwwwww
@@ -73,7 +73,7 @@ yyyyyykkkkkkkkkkyyyyyy
 
 // The flag in 9 rows (bands 2, 1, 3, 1, 2), a yellow row, the key cap with
 // ko kai in 8 rows, its shadow, and a yellow row.
-const char *const icon24 = R"(
+const char *const Icon24 = R"(
 rrrrrrrrrrrrrrrrrrrrrrrr
 rrrrrrrrrrrrrrrrrrrrrrrr
 wwwwwwwwwwwwwwwwwwwwwwww
@@ -145,9 +145,9 @@ struct Size {
     int scale;
 };
 
-const Size sizes[] = {
-    {icon16, 16, 1}, {icon22, 22, 1},  {icon24, 24, 1},   {nullptr, 32, 1},
-    {icon24, 48, 2}, {nullptr, 64, 2}, {nullptr, 128, 4}, {nullptr, 256, 8},
+const Size Sizes[] = {
+    {Icon16, 16, 1}, {Icon22, 22, 1},  {Icon24, 24, 1},   {nullptr, 32, 1},
+    {Icon24, 48, 2}, {nullptr, 64, 2}, {nullptr, 128, 4}, {nullptr, 256, 8},
 };
 
 // Nearest neighbour, in the icon's own five colours: every pixel of the
@@ -202,7 +202,7 @@ int main(int argc, char *argv[])
         return fail("not a 32 x 32 picture", source);
 
     int status = 0;
-    for (const Size &size : sizes) {
+    for (const Size &size : Sizes) {
         const QImage drawing = size.drawing != nullptr ? picture(size.drawing) : mainicon;
         const QImage image = drawn(drawing, size.scale);
         const QString path = QStringLiteral("%1x%1/apps/%2.png").arg(size.pixels).arg(name);

@@ -86,9 +86,10 @@ bool ClipboardKeeper::clipboardManagerRuns()
     if (!x11)
         return false;
     xcb_connection_t *connection = x11->connection();
-    static constexpr char name[] = "CLIPBOARD_MANAGER";
+    static constexpr char ManagerAtom[] = "CLIPBOARD_MANAGER";
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, std::strlen(name), name), nullptr),
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, std::strlen(ManagerAtom), ManagerAtom),
+                              nullptr),
         &std::free);
     if (!atom || atom->atom == XCB_ATOM_NONE)
         return false;

@@ -290,9 +290,9 @@ void CandidateSearch::finish(Expansion &e, Dictionary::Prefix word, int cost, st
                    std::uint8_t(e.from.words + 1),
                    lastFinal,
                    e.from.composed,
-                   std::uint16_t(e.from.common + dictionary.compounds(word))});
+                   std::uint16_t(e.from.compoundsOfWords + dictionary.compounds(word))});
     if (dictionary.goesOn(word))
-        e.out.add({e.thai, word, cost, e.from.words, lastFinal, e.from.composed, e.from.common});
+        e.out.add({e.thai, word, cost, e.from.words, lastFinal, e.from.composed, e.from.compoundsOfWords});
 }
 
 // The end of a syllable, and the silent letters that may follow it: a tail
@@ -490,7 +490,7 @@ void CandidateSearch::compose(const State &from, const Parse &parse, Sink &out) 
                    std::uint8_t(from.words + 1),
                    0,
                    true,
-                   from.common};
+                   from.compoundsOfWords};
     if (parse.kind == Parse::Kind::Partial) {
         onset(composed.thai);
         out.add(std::move(composed));
@@ -608,7 +608,7 @@ std::vector<Candidate> CandidateSearch::candidates(std::string_view romanised, s
         if (!inWord)
             if (const auto it = taken_.find(state.thai); it != taken_.end())
                 taken = it->second;
-        order.emplace_back(cost, state.words + (inWord ? 1 : 0), -taken, -int(state.common), i);
+        order.emplace_back(cost, state.words + (inWord ? 1 : 0), -taken, -int(state.compoundsOfWords), i);
     }
     std::sort(order.begin(), order.end());
     std::vector<Candidate> out;

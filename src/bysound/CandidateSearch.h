@@ -54,10 +54,10 @@ public:
         std::string thai;          // TIS-620 so far
         Dictionary::Prefix word;   // the dictionary word being spelt; depth 0 between words
         int cost = 0;
-        std::uint8_t words = 0;       // words (or composed syllables) finished
-        std::uint8_t lastFinal = 0;   // the final consonant of the last syllable, or 0
-        bool composed = false;        // a syllable of it is not from the dictionary
-        std::uint16_t common = 0;     // the compounds its words are parts of
+        std::uint8_t words = 0;               // words (or composed syllables) finished
+        std::uint8_t lastFinal = 0;           // the final consonant of the last syllable, or 0
+        bool composed = false;                // a syllable of it is not from the dictionary
+        std::uint16_t compoundsOfWords = 0;   // the compounds its words are parts of, summed
     };
 
 private:

@@ -14,16 +14,17 @@ public:
 
     // The first selected position; the caret when nothing is selected.
     virtual int selStart() const = 0;
-    // Nothing selected, caret at p.
-    virtual void setSelStart(int p) = 0;
-    // Selects n characters from the selection start; the caret goes to their end.
-    virtual void setSelLength(int n) = 0;
+    // Nothing selected, the caret at the position.
+    virtual void setSelStart(int position) = 0;
+    // Selects that many characters from the selection start; the caret goes
+    // to their end.
+    virtual void setSelLength(int length) = 0;
     virtual std::string selText() const = 0;
-    // Replaces the selection by s (inserts it at the caret when nothing is
-    // selected); the caret ends right after s with nothing selected. All or
-    // nothing: when the line cannot take the whole of s, nothing changes and
-    // the result is false.
-    virtual bool replaceSelection(std::string_view s) = 0;
+    // Replaces the selection by the bytes (inserts them at the caret when
+    // nothing is selected); the caret ends right after them with nothing
+    // selected. All or nothing: when the line cannot take all of them,
+    // nothing changes and the result is false.
+    virtual bool replaceSelection(std::string_view bytes) = 0;
     // Removes the selection; with nothing selected, nothing happens.
     virtual void deleteSelection() = 0;
     // The whole line, read anew; the reference holds until the next change.

@@ -13,33 +13,33 @@ MemoryEditLine::MemoryEditLine(std::string text, int caret, int selLength, int m
     setSelLength(selLength);
 }
 
-int MemoryEditLine::clamp(int p) const { return std::clamp(p, 0, int(text_.size())); }
+int MemoryEditLine::clamp(int position) const { return std::clamp(position, 0, int(text_.size())); }
 
-void MemoryEditLine::setSelStart(int p)
+void MemoryEditLine::setSelStart(int position)
 {
-    start_ = clamp(p);
+    start_ = clamp(position);
     length_ = 0;
 }
 
-void MemoryEditLine::setSelLength(int n) { length_ = clamp(start_ + std::max(n, 0)) - start_; }
+void MemoryEditLine::setSelLength(int length) { length_ = clamp(start_ + std::max(length, 0)) - start_; }
 
-bool MemoryEditLine::replaceSelection(std::string_view s)
+bool MemoryEditLine::replaceSelection(std::string_view bytes)
 {
     const auto start = std::size_t(start_);
     const auto length = std::size_t(length_);
-    if (maxLength_ != Unlimited && text_.size() - length + s.size() > std::size_t(maxLength_))
+    if (maxLength_ != Unlimited && text_.size() - length + bytes.size() > std::size_t(maxLength_))
         return false;
     // The frequent writes take short ways: a character typed at the end
     // appended, a mark replaced by another in place.
-    if (length == 0 && start == text_.size() && s.size() == 1)
-        text_.push_back(s.front());
+    if (length == 0 && start == text_.size() && bytes.size() == 1)
+        text_.push_back(bytes.front());
     else if (length == 0 && start == text_.size())
-        text_.append(s);
-    else if (s.size() == length)
-        std::char_traits<char>::move(text_.data() + start, s.data(), length);   // s may lie in the text
+        text_.append(bytes);
+    else if (bytes.size() == length)
+        std::char_traits<char>::move(text_.data() + start, bytes.data(), length);   // the bytes may lie in the text
     else
-        text_.replace(start, length, s);
-    start_ += int(s.size());
+        text_.replace(start, length, bytes);
+    start_ += int(bytes.size());
     length_ = 0;
     return true;
 }

@@ -11,10 +11,10 @@ public:
     explicit MemoryEditLine(std::string text = {}, int caret = -1, int selLength = 0, int maxLength = Unlimited);
 
     int selStart() const override { return start_; }
-    void setSelStart(int p) override;
-    void setSelLength(int n) override;
+    void setSelStart(int position) override;
+    void setSelLength(int length) override;
     std::string selText() const override { return {text_.data() + start_, std::size_t(length_)}; }
-    bool replaceSelection(std::string_view s) override;
+    bool replaceSelection(std::string_view bytes) override;
     void deleteSelection() override;
     const std::string &text() const override { return text_; }
     int maxLength() const override { return maxLength_; }
@@ -22,7 +22,7 @@ public:
     int selLength() const { return length_; }
 
 private:
-    int clamp(int p) const;
+    int clamp(int position) const;
 
     std::string text_;
     int start_ = 0;

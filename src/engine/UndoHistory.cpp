@@ -28,9 +28,9 @@ UndoHistory::Change UndoHistory::changeBetween(const LineState &before, const Li
 
 std::size_t UndoHistory::sizeOf(const Change &step) { return step.removed.size() + step.inserted.size(); }
 
-void UndoHistory::edited(const LineState &before, const LineState &after, bool showsPreview)
+void UndoHistory::edited(const LineState &before, const LineState &after, bool hasPending)
 {
-    if (showsPreview) {
+    if (hasPending) {
         if (!beforePreview_)
             beforePreview_ = before;
         return;

@@ -37,9 +37,10 @@ public:
         : most_(most), mostTextBytes_(mostTextBytes)
     {}
 
-    // After an edit: the line before and after it, and whether the line now
-    // shows a phonetic preview. A new step drops the steps that were undone.
-    void edited(const LineState &before, const LineState &after, bool showsPreview);
+    // After an edit: the line before and after it, and whether something is
+    // now pending in it (a phonetic preview, a word composed by sound). A new
+    // step drops the steps that were undone.
+    void edited(const LineState &before, const LineState &after, bool hasPending);
 
     bool canUndo() const { return done_ > 0 || beforePreview_.has_value(); }
     bool canRedo() const { return done_ < steps_.size(); }

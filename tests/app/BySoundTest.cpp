@@ -112,17 +112,15 @@ private slots:
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<int>("taken");   // 0 none, else the candidate's number
         QTest::addColumn<QString>("after");
-        QTest::newRow("Enter takes the first") << QList<int>{Qt::Key_Return} << 1 << QString();
-        QTest::newRow("a digit takes its candidate") << QList<int>{Qt::Key_2} << 2 << QString();
-        QTest::newRow("Space, then Space") << QList<int>{Qt::Key_Space, Qt::Key_Space} << 1 << QString();
+        // What the window adds to the session's keys: the keys without a
+        // character that move the choice or the caret, and a character
+        // handed back to the line edit.
         QTest::newRow("Down, then Enter") << QList<int>{Qt::Key_Down, Qt::Key_Return} << 2 << QString();
-        QTest::newRow("Tab, then Enter") << QList<int>{Qt::Key_Tab, Qt::Key_Return} << 2 << QString();
         QTest::newRow("Down, Up, then Enter") << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Return} << 1 << QString();
         QTest::newRow("Shift+Tab goes round to the last")
             << QList<int>{Qt::Key_Backtab, Qt::Key_Return} << -1 << QString();
         QTest::newRow("a full stop takes the choice and is typed")
             << QList<int>{Qt::Key_Period} << 1 << QStringLiteral(".");
-        QTest::newRow("Esc drops the word") << QList<int>{Qt::Key_Escape} << 0 << QString();
         QTest::newRow("Right takes the word and moves on") << QList<int>{Qt::Key_Right} << 1 << QString();
     }
 

@@ -35,10 +35,10 @@ public:
         line_.setSelLength(selLength);
     }
     int selStart() const override { return line_.selStart(); }
-    void setSelStart(int p) override { line_.setSelStart(p); }
-    void setSelLength(int n) override { line_.setSelLength(n); }
+    void setSelStart(int position) override { line_.setSelStart(position); }
+    void setSelLength(int length) override { line_.setSelLength(length); }
     std::string selText() const override { return line_.selText(); }
-    bool replaceSelection(std::string_view s) override { return line_.replaceSelection(s); }
+    bool replaceSelection(std::string_view bytes) override { return line_.replaceSelection(bytes); }
     void deleteSelection() override { line_.deleteSelection(); }
     const std::string &text() const override { return line_.text(); }
     int maxLength() const override { return line_.maxLength(); }
@@ -48,7 +48,7 @@ private:
     QtEditLine line_;
 };
 
-const std::vector<Subject> subjects = {
+const std::vector<Subject> Subjects = {
     {"memory",
      [](const std::string &text, int caret, int selLength, int maxLength) -> std::unique_ptr<EditLine> {
          return std::make_unique<MemoryEditLine>(text, caret, selLength, maxLength);
@@ -71,7 +71,7 @@ struct Case {
 
 const std::string Line = str(KoKai, SaraI, MaiEk, "ab", KhoKhai);
 
-const std::vector<Case> cases = {
+const std::vector<Case> Cases = {
     {"caret at the start", Line, 0, 0, 100, [](EditLine &) { return true; }, Line, 0, ""},
     {"caret beyond the end is clamped", Line, 99, 0, 100, [](EditLine &) { return true; }, Line, 6, ""},
     {"selection from the start position", Line, 1, 2, 100, [](EditLine &) { return true; }, Line, 1, str(SaraI, MaiEk)},
@@ -117,8 +117,8 @@ class EditLineContractTest : public QObject {
 private slots:
     void everyLineKeepsTheContract()
     {
-        for (const Subject &subject : subjects) {
-            for (const Case &c : cases) {
+        for (const Subject &subject : Subjects) {
+            for (const Case &c : Cases) {
                 const QByteArray what = QByteArray(subject.name) + ": " + c.what;
                 std::unique_ptr<EditLine> line = subject.make(c.text, c.caret, c.selLength, c.maxLength);
                 QVERIFY2(c.act(*line), what.constData());

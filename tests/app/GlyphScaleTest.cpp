@@ -64,29 +64,29 @@ const char *const States[] = {"away", "hovered", "pressed", "held off it", "held
 class GlyphScaleTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> window;
-    const korvo::GlyphImageList glyphs = korvo::GlyphImageList::ofThaiGlyphs();
+    std::unique_ptr<QWidget> window_;
+    const korvo::GlyphImageList glyphs_ = korvo::GlyphImageList::ofThaiGlyphs();
 
 private slots:
     void init()
     {
-        window = std::make_unique<QWidget>();
-        new korvo::OnScreenKeyboards(window.get(), [](korvo::Byte) {});
-        window->resize(600, 220);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QCOMPARE(window->devicePixelRatioF(), ratio());
+        window_ = std::make_unique<QWidget>();
+        new korvo::OnScreenKeyboards(window_.get(), [](korvo::Byte) {});
+        window_->resize(600, 220);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QCOMPARE(window_->devicePixelRatioF(), ratio());
     }
 
-    void cleanup() { window.reset(); }
+    void cleanup() { window_.reset(); }
 
     void cellsStayBlackAndWhite()
     {
         for (const char *name : {"ko_kai", "mai_ek", "sara_u", "tho_than", "lakkhangyao"}) {
-            const KeyCell cell = paletteCell(window.get(), name);
+            const KeyCell cell = paletteCell(window_.get(), name);
             const QImage shot = lookOf(cell);
             const korvo::Byte character = korvo::PaletteItems[std::size_t(cell.index)].character;
-            const QImage glyph = glyphs.cell(korvo::glyphs::cellOf(character)).toImage();
+            const QImage glyph = glyphs_.cell(korvo::glyphs::cellOf(character)).toImage();
             int ink = 0;
             for (int y = 0; y < glyph.height(); ++y)
                 for (int x = 0; x < glyph.width(); ++x)
@@ -113,9 +113,9 @@ private slots:
     // panel frame: in every state, pixel for pixel.
     void cellsLookAsTheWidgetsTheyStandFor()
     {
-        const QPixmap koKai = glyphs.cell(korvo::glyphs::cellOf(korvo::KoKai));
+        const QPixmap koKai = glyphs_.cell(korvo::glyphs::cellOf(korvo::KoKai));
         auto toolButton = [&](QSize size, QPoint at) {
-            auto *button = new QToolButton(window.get());
+            auto *button = new QToolButton(window_.get());
             button->setIconSize(QSize(korvo::glyphs::CellWidth, korvo::glyphs::CellHeight));
             button->setIcon(korvo::glyphIcon(koKai));
             button->setFocusPolicy(Qt::NoFocus);
@@ -125,7 +125,7 @@ private slots:
         };
         QWidget *paletteButton = toolButton(QSize(24, 22), QPoint(0, 150));
         QWidget *candidateButton = toolButton(QSize(21, 24), QPoint(40, 150));
-        auto *label = new QLabel(QStringLiteral("A"), window.get());
+        auto *label = new QLabel(QStringLiteral("A"), window_.get());
         label->setFont(korvo::fonts::letterStrip());
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
@@ -133,9 +133,9 @@ private slots:
         label->setGeometry(80, 150, 21, 22);
         label->show();
 
-        const KeyCell g = letterCell(window.get(), 'G');
-        QTest::mouseMove(window->windowHandle(), g.keyboard->mapTo(window.get(), g.centre()));
-        const KeyCell candidateCell = candidate(window.get(), 0);
+        const KeyCell g = letterCell(window_.get(), 'G');
+        QTest::mouseMove(window_->windowHandle(), g.keyboard->mapTo(window_.get(), g.centre()));
+        const KeyCell candidateCell = candidate(window_.get(), 0);
         QVERIFY(candidateCell.shown());
         QCOMPARE(candidateCell.name(), QString::fromUtf8("\u0E01 ko kai"));
 
@@ -146,14 +146,14 @@ private slots:
             bool button;   // lit under the mouse and sunken while pressed
         };
         const Pair pairs[] = {
-            {"palette button", paletteButton, paletteCell(window.get(), "ko_kai"), true},
+            {"palette button", paletteButton, paletteCell(window_.get(), "ko_kai"), true},
             {"candidate", candidateButton, candidateCell, true},
-            {"letter", label, letterCell(window.get(), 'A'), false},
+            {"letter", label, letterCell(window_.get(), 'A'), false},
         };
         for (const Pair &pair : pairs) {
             const QList<QImage> wanted = looksThroughAPress(
-                window.get(), pair.reference, pair.reference->rect().center(), [&] { return lookOf(pair.reference); });
-            const QList<QImage> painted = looksThroughAPress(window.get(), pair.cell.keyboard, pair.cell.centre(),
+                window_.get(), pair.reference, pair.reference->rect().center(), [&] { return lookOf(pair.reference); });
+            const QList<QImage> painted = looksThroughAPress(window_.get(), pair.cell.keyboard, pair.cell.centre(),
                                                              [&] { return lookOf(pair.cell); });
             // The mouse reached the reference: it lit up and went down.
             if (pair.button)

@@ -106,13 +106,13 @@ TEST(InputSession, CommittedTextHasTheCandidateInPlaceOfThePreview)
 class CountingLine final : public EditLine {
 public:
     int selStart() const override { return line.selStart(); }
-    void setSelStart(int p) override { line.setSelStart(p); }
-    void setSelLength(int n) override { line.setSelLength(n); }
+    void setSelStart(int position) override { line.setSelStart(position); }
+    void setSelLength(int length) override { line.setSelLength(length); }
     std::string selText() const override { return line.selText(); }
-    bool replaceSelection(std::string_view s) override
+    bool replaceSelection(std::string_view bytes) override
     {
         ++writes;
-        return line.replaceSelection(s);
+        return line.replaceSelection(bytes);
     }
     void deleteSelection() override
     {

@@ -91,10 +91,10 @@ public:
     bool refusing = false;
 
     int selStart() const override { return line.selStart(); }
-    void setSelStart(int p) override { line.setSelStart(p); }
-    void setSelLength(int n) override { line.setSelLength(n); }
+    void setSelStart(int position) override { line.setSelStart(position); }
+    void setSelLength(int length) override { line.setSelLength(length); }
     std::string selText() const override { return line.selText(); }
-    bool replaceSelection(std::string_view s) override { return !refusing && line.replaceSelection(s); }
+    bool replaceSelection(std::string_view bytes) override { return !refusing && line.replaceSelection(bytes); }
     void deleteSelection() override { line.deleteSelection(); }
     const std::string &text() const override { return line.text(); }
     int maxLength() const override { return line.maxLength(); }

@@ -16,16 +16,17 @@ TEST(CandidateBarLayout, ItemsFlowOverTwoRowsAndStopAtTheFirstThatDoesNotFit)
         std::vector<int> widths;
         std::vector<std::optional<CellRect>> places;
     };
-    const int M = CandidateBarMargin, G = CandidateBarGap;
+    constexpr int Margin = CandidateBarMargin, Gap = CandidateBarGap;
     const std::vector<Case> cases = {
-        {"one row", {40, 50}, {CellRect{M, M, 40, 24}, CellRect{M + 40 + G, M, 50, 24}}},
+        {"one row", {40, 50}, {CellRect{Margin, Margin, 40, 24}, CellRect{Margin + 40 + Gap, Margin, 50, 24}}},
         {"on to the second row",
          {60, 50, 30},
-         {CellRect{M, M, 60, 24}, CellRect{M, M + 24, 50, 24}, CellRect{M + 50 + G, M + 24, 30, 24}}},
+         {CellRect{Margin, Margin, 60, 24}, CellRect{Margin, Margin + 24, 50, 24},
+          CellRect{Margin + 50 + Gap, Margin + 24, 30, 24}}},
         {"the third row is not shown, nor what follows",
          {90, 90, 90, 5},
-         {CellRect{M, M, 90, 24}, CellRect{M, M + 24, 90, 24}, std::nullopt, std::nullopt}},
-        {"an item wider than the bar is narrowed", {500}, {CellRect{M, M, 100 - 2 * M, 24}}},
+         {CellRect{Margin, Margin, 90, 24}, CellRect{Margin, Margin + 24, 90, 24}, std::nullopt, std::nullopt}},
+        {"an item wider than the bar is narrowed", {500}, {CellRect{Margin, Margin, 100 - 2 * Margin, 24}}},
         {"nothing", {}, {}},
     };
     for (const Case &c : cases) {

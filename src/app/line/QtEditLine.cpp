@@ -22,16 +22,16 @@ int QtEditLine::selStart() const
 
 int QtEditLine::selLength() const { return edit_->hasSelectedText() ? int(edit_->selectionLength()) : 0; }
 
-void QtEditLine::setSelStart(int p) { edit_->setCursorPosition(p); }
+void QtEditLine::setSelStart(int position) { edit_->setCursorPosition(position); }
 
-void QtEditLine::setSelLength(int n)
+void QtEditLine::setSelLength(int length)
 {
     const int start = selStart();
-    n = std::clamp(n, 0, int(edit_->text().size()) - start);
-    if (n == 0)
+    length = std::clamp(length, 0, int(edit_->text().size()) - start);
+    if (length == 0)
         edit_->setCursorPosition(start);
     else
-        edit_->setSelection(start, n);
+        edit_->setSelection(start, length);
 }
 
 std::string QtEditLine::selText() const { return fromQString(edit_->selectedText()); }
@@ -42,17 +42,17 @@ void QtEditLine::write(const QString &text, int caret)
     edit_->setCursorPosition(caret);
 }
 
-bool QtEditLine::replaceSelection(std::string_view s)
+bool QtEditLine::replaceSelection(std::string_view bytes)
 {
     const int start = selStart();
     const int length = selLength();
     QString text = edit_->text();
-    if (text.size() - length + qsizetype(s.size()) > edit_->maxLength())
+    if (text.size() - length + qsizetype(bytes.size()) > edit_->maxLength())
         return false;
-    std::string bytes = this->text();
-    bytes.replace(std::size_t(start), std::size_t(length), s);
-    write(text.replace(start, length, toQString(s)), start + int(s.size()));
-    text_ = std::move(bytes);
+    std::string line = this->text();
+    line.replace(std::size_t(start), std::size_t(length), bytes);
+    write(text.replace(start, length, toQString(bytes)), start + int(bytes.size()));
+    text_ = std::move(line);
     known_ = true;
     return true;
 }

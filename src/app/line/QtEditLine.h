@@ -23,10 +23,10 @@ public:
     QtEditLine &operator=(const QtEditLine &) = delete;
 
     int selStart() const override;
-    void setSelStart(int p) override;
-    void setSelLength(int n) override;
+    void setSelStart(int position) override;
+    void setSelLength(int length) override;
     std::string selText() const override;
-    bool replaceSelection(std::string_view s) override;
+    bool replaceSelection(std::string_view bytes) override;
     void deleteSelection() override;
     int maxLength() const override;
     const std::string &text() const override;
