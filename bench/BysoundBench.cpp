@@ -52,7 +52,7 @@ Loaded load(const std::string &path)
 {
     Loaded loaded;
     const auto began = std::chrono::steady_clock::now();
-    loaded.dictionary = Dictionary::read(path);
+    loaded.dictionary = Dictionary::read(path).words;
     if (!loaded.dictionary)
         return loaded;
     loaded.search = std::make_unique<CandidateSearch>(loaded.dictionary);

@@ -267,7 +267,7 @@ int searchEpisodesFor(korvo::bysound::CandidateSearch &search)
 void searchAgainstWindow(korvo::MainWindow &window, QLineEdit *buffer)
 {
     const char *path = korvo::bysound::SystemDictionaryPath;
-    const auto dictionary = korvo::bysound::Dictionary::read(path);
+    const auto dictionary = korvo::bysound::Dictionary::read(path).words;
     if (!dictionary) {
         for (const char *name : {"bysound-search-vs-window-key", "bysound-search-backspace-vs-window-key"})
             std::printf("%s: skipped, no Thai dictionary at %s (hunspell-th)\n", name, path);

@@ -5,58 +5,56 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace korvo::bysound {
 
 namespace {
 
 // Appends the word of a dictionary line in TIS-620 and returns true, or
-// appends nothing and returns false when the UTF-8 is malformed or a
-// character of it is neither ASCII nor a Thai letter, mark or digit
-// (U+0E01-U+0E5B). A zero byte is refused too: it ends a word.
+// appends nothing and returns false when the UTF-8 is malformed, the word is
+// longer than the longest kept, or a character of it is not a Thai letter,
+// mark or digit (U+0E01-U+0E5B): the search spells only Thai.
 bool appendWord(std::string &bytes, std::string_view utf8)
 {
     const std::size_t start = bytes.size();
-    if (utf8.empty() || !tis620::appendFromUtf8(bytes, utf8))
+    if (utf8.empty() || utf8.size() > 3 * MostWordBytes || !tis620::appendFromUtf8(bytes, utf8))
         return false;
-    const bool wordBytes = std::all_of(bytes.begin() + std::ptrdiff_t(start), bytes.end(), [](char c) {
+    const bool thai = std::all_of(bytes.begin() + std::ptrdiff_t(start), bytes.end(), [](char c) {
         const auto byte = Byte(c);
-        return (byte > 0 && byte < 0x80) || (byte >= KoKai && byte <= Khomut);
+        return byte >= KoKai && byte <= Khomut;
     });
-    if (!wordBytes)
+    if (!thai)
         bytes.resize(start);
-    return wordBytes;
+    return thai;
 }
 
 }   // namespace
 
-std::shared_ptr<const Dictionary> Dictionary::read(const std::string &path)
+WordListRead Dictionary::read(const std::string &path, const std::atomic<bool> *cancel)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return nullptr;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto dictionary = std::make_shared<Dictionary>();
-    dictionary->bytes_.reserve(text.size() / 2);
-    std::size_t at = text.find('\n');   // the first line is the count of words
-    while (at != std::string::npos && at < text.size()) {
-        const std::size_t begin = at + 1;
-        at = text.find('\n', begin);
-        const std::string_view line
-            = std::string_view(text).substr(begin, (at == std::string::npos ? text.size() : at) - begin);
-        const std::size_t end = std::min(line.find('/'), line.find_first_of("\r\t "));
-        const auto offset = std::uint32_t(dictionary->bytes_.size());
-        if (appendWord(dictionary->bytes_, line.substr(0, end))) {
-            dictionary->bytes_ += '\0';
-            dictionary->offsets_.push_back(offset);
-        }
-    }
-    if (dictionary->offsets_.empty())
-        return nullptr;
+    std::size_t others = 0;   // lines that are neither a word nor empty
+    const LinesRead lines = forEachLine(
+        path, WordListLimits,
+        [&](std::string_view line, std::size_t number) {
+            if (number == 0)
+                return;   // the count of words
+            const std::string_view word = line.substr(0, std::min(line.find('/'), line.find_first_of("\r\t ")));
+            const auto offset = std::uint32_t(dictionary->bytes_.size());
+            if (appendWord(dictionary->bytes_, word)) {
+                dictionary->bytes_ += '\0';
+                dictionary->offsets_.push_back(offset);
+            } else if (!word.empty()) {
+                ++others;
+            }
+        },
+        cancel);
+    if (lines.status != FileStatus::Read)
+        return {nullptr, lines.status};
+    if (dictionary->offsets_.empty() || others + lines.skipped > dictionary->offsets_.size())
+        return {nullptr, FileStatus::Broken};
     dictionary->index();
-    return dictionary;
+    return {std::move(dictionary), FileStatus::Read};
 }
 
 std::shared_ptr<const Dictionary> Dictionary::ofWords(std::vector<std::string> words)

@@ -2,8 +2,11 @@
 // bytes, searched by prefix.
 #pragma once
 
+#include "TextFile.h"
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,6 +18,19 @@ namespace korvo::bysound {
 
 // Debian's Thai hunspell dictionary (hunspell-th), read at run time.
 inline constexpr const char *SystemDictionaryPath = "/usr/share/hunspell/th_TH.dic";
+// The bounds of a word list read: hunspell-th is 1.2 MB, its longest line
+// 156 bytes.
+inline constexpr TextFileLimits WordListLimits{std::size_t{16} << 20, 1024};
+// The longest word kept, in bytes.
+inline constexpr std::size_t MostWordBytes = 255;
+
+class Dictionary;
+
+// What reading a word list gave: the words, or why there are none.
+struct WordListRead {
+    std::shared_ptr<const Dictionary> words;   // null unless the status is Read
+    FileStatus status = FileStatus::Read;
+};
 
 // The words are held as one block of bytes, each word ended by a zero byte,
 // and an array of the words' offsets in sorted order. A prefix is a range of
@@ -41,10 +57,11 @@ public:
     };
 
     // The words of a hunspell dictionary file (UTF-8; a count on its first
-    // line, then a word a line, "/flags" after it ignored). Words with a
-    // character that TIS-620 lacks are left out. Null when the file cannot
-    // be read or holds no word.
-    static std::shared_ptr<const Dictionary> read(const std::string &path);
+    // line, then a word a line, "/flags" after it ignored), read as
+    // forEachLine reads (only a regular file, within WordListLimits,
+    // cancellable). Only words of Thai characters are kept. A file with no
+    // such word, or with more other lines than words, is Broken.
+    static WordListRead read(const std::string &path, const std::atomic<bool> *cancel = nullptr);
     // A dictionary of the given words, TIS-620 bytes each.
     static std::shared_ptr<const Dictionary> ofWords(std::vector<std::string> words);
 

@@ -9,9 +9,11 @@
 
 #include <QAccessibleActionInterface>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QTemporaryFile>
 #include <QToolButton>
 
 #include <filesystem>
@@ -223,7 +225,8 @@ private slots:
         controller().wordList().setPath("/nonexistent/th_TH.dic");
         chooseBySound(false);
         QTRY_COMPARE_WITH_TIMEOUT(controller().wordList().state(), WordListReader::State::Missing, 10000);
-        QVERIFY(romanised().contains(QStringLiteral("hunspell-th")));
+        QCOMPARE(romanised(),
+                 QStringLiteral("The word list /nonexistent/th_TH.dic is not there: spelt by syllables only"));
         QTest::keyClicks(line, QStringLiteral("somchai"));
         QVERIFY(romanised().startsWith(QStringLiteral("somchai")));
         QVERIFY(!shownCandidate(1).isEmpty());
@@ -231,6 +234,26 @@ private slots:
         QVERIFY(!line->text().isEmpty());
         for (const QChar c : line->text())
             QVERIFY(c.unicode() >= 0x0E01 && c.unicode() <= 0x0E5B);
+    }
+
+    // Nothing waits for a reading of the word list: a reader gone while it
+    // reads is gone at once, and what the reading gives is dropped.
+    void aReaderGoneWhileItReadsWaitsForNothing()
+    {
+        QTemporaryFile list;
+        QVERIFY(list.open());
+        const QByteArray line = QStringLiteral("\u0E01\u0E32\n").toUtf8();
+        for (int i = 0; i < 4 << 20; i += int(line.size()) * 1024)
+            list.write(line.repeated(1024));
+        list.flush();
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 20; ++i) {
+            WordListReader reader(nullptr, list.fileName().toStdString());
+            reader.start();
+        }
+        QVERIFY2(clock.elapsed() < 2000, "an end waited for the reading");
+        QTest::qWait(300);   // whatever the readings post meanwhile reaches no reader
     }
 };
 

@@ -274,7 +274,7 @@ TEST(CandidateSearch, RanksWhatWasTakenFirstAmongEqualCosts)
 // Against Debian's dictionary: everyday words, chained words, names.
 TEST(CandidateSearch, SpellsWithTheSystemDictionary)
 {
-    const auto dictionary = Dictionary::read(KORVO_HUNSPELL_TH);
+    const auto dictionary = Dictionary::read(KORVO_HUNSPELL_TH).words;
     if (!dictionary)
         GTEST_SKIP() << "no " << KORVO_HUNSPELL_TH;
     const struct {

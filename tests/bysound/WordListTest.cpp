@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace korvo::bysound;
@@ -68,28 +70,64 @@ TEST(WordList, CountsTheCompoundsAWordIsPartOf)
 
 TEST(WordList, ReadsAHunspellFile)
 {
-    const std::string path = writeFile("4\nกา/AB\nกิน\r\nword\nслово\n\nข้าว\tpo:noun\n");
-    const auto dictionary = Dictionary::read(path);
+    const std::string path = writeFile("4\nกา/AB\nกิน\r\nword\nслово\n\nข้าว\tpo:noun\nไก่");
+    const auto dictionary = Dictionary::read(path).words;
     std::remove(path.c_str());
     ASSERT_NE(dictionary, nullptr);
-    EXPECT_EQ(dictionary->size(), 4u);   // the Cyrillic word is left out
+    EXPECT_EQ(dictionary->size(), 4u);   // the Latin and the Cyrillic words are left out
     EXPECT_TRUE(dictionary->contains(tis("กา")));
     EXPECT_TRUE(dictionary->contains(tis("กิน")));
-    EXPECT_TRUE(dictionary->contains("word"));
     EXPECT_TRUE(dictionary->contains(tis("ข้าว")));
+    EXPECT_TRUE(dictionary->contains(tis("ไก่")));   // the last line, without its end
 }
 
-TEST(WordList, IsNullWithoutWords)
+// Whatever lies at the path, the reading ends with a status that says what
+// it found, and with words only when it is a word list.
+TEST(WordList, SaysWhyAFileGivesNoWords)
 {
-    EXPECT_EQ(Dictionary::read("/nonexistent/th_TH.dic"), nullptr);
-    const std::string path = writeFile("0\n\n\xff\xfe\n");
-    EXPECT_EQ(Dictionary::read(path), nullptr);
-    std::remove(path.c_str());
+    char folder[] = "/tmp/korvo-wordlistXXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string base = folder;
+    const std::string fifo = base + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string garbage
+        = writeFile(std::string(4000, '\xff') + "\nกา\n" + std::string(3000, 'x') + "\n" + "a\nb\nc\n");
+    const std::string longLines = writeFile("2\n" + std::string(5000, 'a') + "\n" + std::string(5000, 'b') + "\nกา\n");
+    const std::string empty = writeFile("0\n\n\xff\xfe\n");
+    const std::string large = writeFile("");
+    ASSERT_EQ(truncate(large.c_str(), off_t(WordListLimits.mostBytes) + 1), 0);
+    const struct {
+        std::string path;
+        FileStatus status;
+    } cases[] = {
+        {"/nonexistent/th_TH.dic", FileStatus::Missing},
+        {base, FileStatus::NotRegular},
+        {fifo, FileStatus::NotRegular},   // refused at once, though no one writes it
+        {"/dev/zero", FileStatus::NotRegular},
+        {"/dev/null", FileStatus::NotRegular},
+        {large, FileStatus::TooLarge},
+        {garbage, FileStatus::Broken},     // more lines that are not words than words
+        {longLines, FileStatus::Broken},   // lines past the bound count against it
+        {empty, FileStatus::Broken},       // no word at all
+    };
+    for (const auto &c : cases) {
+        const WordListRead read = Dictionary::read(c.path);
+        EXPECT_EQ(read.status, c.status) << c.path;
+        EXPECT_EQ(read.words, nullptr) << c.path;
+        EXPECT_FALSE(describe(read.status, WordListLimits.mostBytes).empty());
+    }
+    const std::atomic<bool> cancelled{true};
+    const std::string one = writeFile("1\nกา\n");
+    EXPECT_EQ(Dictionary::read(one, &cancelled).status, FileStatus::Cancelled);
+    EXPECT_EQ(Dictionary::read(one).status, FileStatus::Read);
+    for (const std::string &file : {fifo, garbage, longLines, empty, large, one})
+        std::remove(file.c_str());
+    rmdir(folder);
 }
 
 TEST(WordList, ReadsTheSystemDictionary)
 {
-    const auto dictionary = Dictionary::read(KORVO_HUNSPELL_TH);
+    const auto dictionary = Dictionary::read(KORVO_HUNSPELL_TH).words;
     if (!dictionary)
         GTEST_SKIP() << "no " << KORVO_HUNSPELL_TH;
     EXPECT_GT(dictionary->size(), 50000u);

@@ -115,11 +115,19 @@ def candidate():
 
 
 def no_dictionary():
+    """The bar says that there is no word list, and its first item tells the
+    whole reason, as given on the command line."""
+    reason = sys.argv[2] if len(sys.argv) > 2 else None
+
     def said():
         bar = candidate_bar(korvo_nodes())
-        return bar if bar and bar[0].startswith("sawatdi") and "No dictionary" in bar[0] else None
+        return bar if bar and bar[0].startswith("sawatdi") and "No word list" in bar[0] else None
 
-    letters, candidates = within(5, "the bar says the dictionary is missing", said)
+    letters, candidates = within(5, "the bar says the word list is missing", said)
+    if reason is not None:
+        first = next(n for n in korvo_nodes() if n.name == letters)
+        if first.description != reason:
+            fail("the bar tells " + repr(first.description) + ", not " + repr(reason))
     print("atspi: " + repr(letters) + ", first of " + str(len(candidates)) + ": " + repr(candidates[0].name))
 
 

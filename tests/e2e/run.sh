@@ -88,17 +88,28 @@ korvo_env=(HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/da
 bus=()
 [ "$case_name" = nothing-written ] && bus=(dbus-run-session --)
 
-# The dictionary that typing by sound reads, hidden from Korvo alone: an
+# The word list that typing by sound reads, hidden from Korvo alone: an
 # empty folder mounted over its own in a mount namespace of Korvo's, so that
-# nothing on the system changes. Without the rights to make one the case is
-# skipped.
+# nothing on the system changes; in it, for the cases of a word list gone
+# wrong, something else at the word list's path. Without the rights to make
+# one the case is skipped.
 hide=()
 dictionary_folder=/usr/share/hunspell
-if [ "$case_name" = atspi-no-dictionary ] && [ -d "$dictionary_folder" ]; then
+case "$case_name" in
+  atspi-no-dictionary) put_in_place=: reason='(hunspell-th) is not there' ;;
+  atspi-wordlist-folder) put_in_place='mkdir "$1/th_TH.dic"' reason='is not a regular file' ;;
+  atspi-wordlist-zero) put_in_place='ln -s /dev/zero "$1/th_TH.dic"' reason='is not a regular file' ;;
+  atspi-wordlist-fifo) put_in_place='mkfifo "$1/th_TH.dic"' reason='is not a regular file' ;;
+  atspi-wordlist-garbage)
+    put_in_place='head -c 1048576 /dev/urandom >"$1/th_TH.dic"' reason='holds mostly what is not Thai words' ;;
+  *) put_in_place= ;;
+esac
+if [ -n "$put_in_place" ] && [ -d "$dictionary_folder" ]; then
   hide=(unshare --mount)
   [ "$(id -u)" -eq 0 ] || hide=(unshare --map-root-user --mount)
   # shellcheck disable=SC2016 # expanded by the inner shell
-  hide+=(-- sh -c 'mount -t tmpfs -o size=1m korvo-e2e "$1" && shift && exec "$@"' sh "$dictionary_folder")
+  hide+=(-- sh -c 'mount -t tmpfs -o size=2m korvo-e2e "$1" && eval "$2" && shift 2 && exec "$@"'
+         sh "$dictionary_folder" "$put_in_place")
   "${hide[@]}" true 2>/dev/null || { echo "skipped: no mount namespace to hide the dictionary in"; exit 77; }
 fi
 
@@ -292,12 +303,14 @@ case "$case_name" in
     timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" candidate || fail "over AT-SPI"
     expect_line 'สวัสดี' 'ca c7 d1 ca b4 d5'
     ;;
-  atspi-no-dictionary)
-    # No dictionary to read: the candidate bar says so, and Space still
-    # takes a spelling made syllable by syllable, all of it Thai.
+  atspi-no-dictionary | atspi-wordlist-*)
+    # No word list to read, or something else in its place: the candidate bar
+    # says so and why, Space still takes a spelling made syllable by
+    # syllable, all of it Thai, and a signal still ends Korvo at once.
     keys alt+o b F2
     typed 'sawatdi'
-    timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" no-dictionary || fail "over AT-SPI"
+    timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" no-dictionary \
+      "The word list $dictionary_folder/th_TH.dic $reason: spelt by syllables only" || fail "over AT-SPI"
     keys space
     copy_all
     tis=$(clipboard_hex 'text/plain;charset=TIS-620')
@@ -305,6 +318,8 @@ case "$case_name" in
     for byte in $tis; do
       [ $((16#$byte)) -ge $((16#a1)) ] || fail "not all Thai: $tis"
     done
+    kill -TERM "$korvo_pid"
+    expect_exit
     ;;
   outlive | close)
     # Copied, then Ctrl+F or the window closed: the window goes at once, the

@@ -1,21 +1,25 @@
 // Drives typing by sound with any sequence of keys, caret moves, selections,
-// undos and redos, mode commands, choices moved and candidates taken, on the
-// in-memory line with an undo history recorded as the program records it,
-// and with the system's Thai dictionary where it is installed. There is no
-// second implementation to compare with; after every operation the run
-// checks what must always hold: the line within its limit, the word
-// composed standing selected where the session says, its candidate shown
-// the one chosen, what a copy takes the line as it shows, and nothing of a
-// composition left once an undo has run.
+// undos and redos, mode commands, choices moved and candidates taken, through
+// the line's editor on the in-memory line, with the system's Thai dictionary
+// where it is installed. There is no second implementation to compare with;
+// after every operation the run checks what must always hold: the line within
+// its limit, the word composed standing selected where the session says, its
+// candidate shown the one chosen, every candidate spelt as the engine itself
+// stores Thai, what a copy takes the line as it shows, and nothing of a
+// composition left once an undo has run. A candidate taken by its number is
+// the one written, and an undo then brings back the line as it was before
+// the word was begun (a redo the word again).
 //
 // Input: the first byte sets the line's length limit (0 none, else 4 to
 // 63); then operations, each a byte (its value modulo 8 picks the kind)
 // followed by one argument, a missing one reading as 0.
+#include "ByteStrings.h"
 #include "Dictionary.h"
 #include "EditorTypist.h"
 #include "LineEditor.h"
 #include "MemoryEditLine.h"
 #include "SoundComposer.h"
+#include "Typist.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -70,6 +74,37 @@ struct Run {
             fail("a word shows with no candidate", at);
         if (session.committedText(line, 0, int(text.size())) != text)
             fail("a copy of a word composed is not the line as it shows", at);
+        for (const bysound::Candidate &candidate : c.candidates)
+            if (!storedAsTheEngineStores(candidate.thai))
+                fail("a candidate is not in the order the engine stores Thai", at);
+    }
+
+    // Typed one character at a time into an empty line with Thai input off,
+    // the bytes come out as they are: the engine would store them so.
+    static bool storedAsTheEngineStores(const std::string &bytes)
+    {
+        test::Typist typist{MemoryEditLine(), test::Mode::Off};
+        typist.type(bytes);
+        return typist.line.text() == bytes;
+    }
+
+    // Takes candidate `index` when a word is composed: the candidate of that
+    // number is written where the word stood, one undo brings back the line
+    // as it was before the word was begun, and a redo the line with the word.
+    void takeAndCheck(std::size_t index, const std::string &beforeWord, std::size_t at)
+    {
+        const bool composing = editor.session().composing();
+        const bysound::Composition c = composer.composition();
+        editor.takeCandidate(index);
+        if (!composing || index >= c.candidates.size())
+            return;
+        const std::string taken = line.text();
+        if (editor.session().composing() || !standsAt(taken, c.at, c.candidates[index].thai))
+            fail("the candidate taken is not the one written", at);
+        if (!editor.undo() || line.text() != beforeWord)
+            fail("an undo after a take does not bring back the line before the word", at);
+        if (!editor.redo() || line.text() != taken)
+            fail("a redo after that undo does not bring the word back", at);
     }
 };
 
@@ -89,13 +124,16 @@ Byte keyOf(Byte argument)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     static const std::shared_ptr<const bysound::Dictionary> words
-        = bysound::Dictionary::read(bysound::SystemDictionaryPath);
+        = bysound::Dictionary::read(bysound::SystemDictionaryPath).words;
     if (size == 0)
         return 0;
     const int limit = data[0] == 0 ? MemoryEditLine::Unlimited : 4 + data[0] % 60;
     Run run(MemoryEditLine({}, -1, 0, limit), UndoHistory(50));
     run.composer.setDictionary(words);
+    std::string beforeWord;   // the line before the word composed was begun
     for (std::size_t i = 1; i < size; i += 2) {
+        const bool wasComposing = run.editor.session().composing();
+        const std::string lineBefore = run.line.text();
         const Byte op = data[i];
         const Byte argument = i + 1 < size ? data[i + 1] : 0;
         const int length = int(run.line.text().size());
@@ -139,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 run.editor.stepChoice(argument & 0x80 ? -1 : 1);
                 break;
             case 4:
-                run.editor.takeCandidate((argument / 8) % 10);
+                run.takeAndCheck((argument / 8) % 10, beforeWord, i);
                 break;
             case 5:
                 run.composer.setDictionary(argument & 0x80 ? nullptr : words);
@@ -156,6 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         default:
             break;
         }
+        if (!wasComposing && run.editor.session().composing())
+            beforeWord = lineBefore;
         run.check(limit, i);
     }
     return 0;

@@ -1,38 +1,75 @@
 #include "WordListReader.h"
 
-#include <QFutureWatcher>
-#include <QPromise>
-#include <QThreadPool>
+#include <QMetaObject>
+
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace korvo {
 
+// What the reader and the thread that reads share. The thread is detached:
+// nothing ever waits for it, and it touches nothing but this. Once the reader
+// is gone, `receiver` is null and the result is dropped.
+struct WordListReader::Reading {
+    std::atomic<bool> cancelled{false};
+    std::mutex mutex;
+    WordListReader *receiver = nullptr;
+};
+
 WordListReader::WordListReader(QObject *parent, std::string path) : QObject(parent), path_(std::move(path)) {}
 
-// The words are read on a thread of the pool; the watcher, a child of the
-// reader, brings them back to this thread, and nothing comes back once the
-// reader is gone.
+WordListReader::~WordListReader()
+{
+    if (!reading_)
+        return;
+    reading_->cancelled = true;
+    const std::lock_guard lock(reading_->mutex);
+    reading_->receiver = nullptr;
+}
+
 void WordListReader::start()
 {
     if (state_ != State::NotRead)
         return;
     state_ = State::Reading;
-    reading_ = new QFutureWatcher<std::shared_ptr<const bysound::Dictionary>>(this);
-    connect(reading_, &QFutureWatcherBase::finished, this, &WordListReader::done);
-    auto promise = std::make_shared<QPromise<std::shared_ptr<const bysound::Dictionary>>>();
-    reading_->setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, path = path_] {
-        promise->start();
-        promise->addResult(bysound::Dictionary::read(path));
-        promise->finish();
-    });
+    reading_ = std::make_shared<Reading>();
+    reading_->receiver = this;
+    try {
+        std::thread([reading = reading_, path = path_] {
+            bysound::WordListRead read;
+            try {
+                read = bysound::Dictionary::read(path, &reading->cancelled);
+            } catch (const std::exception &) {   // memory ran out
+                read = {nullptr, bysound::FileStatus::Unreadable};
+            }
+            const std::lock_guard lock(reading->mutex);
+            // A posted call is dropped with its receiver, should the reader
+            // go before it runs; the lock keeps the reader from going first.
+            if (reading->receiver)
+                QMetaObject::invokeMethod(
+                    reading->receiver, [receiver = reading->receiver, read] { receiver->done(read); },
+                    Qt::QueuedConnection);
+        }).detach();
+    } catch (const std::exception &) {   // no thread could be started
+        done({nullptr, bysound::FileStatus::Unreadable});
+    }
 }
 
-void WordListReader::done()
+void WordListReader::done(const bysound::WordListRead &read)
 {
-    words_ = reading_->result();
-    reading_->deleteLater();
-    reading_ = nullptr;
+    reading_.reset();
+    words_ = read.words;
     state_ = words_ ? State::Read : State::Missing;
+    problem_.clear();
+    if (!words_) {
+        // The system's word list comes from a package, which a missing one
+        // names.
+        const bool fromPackage = read.status == bysound::FileStatus::Missing && path_ == bysound::SystemDictionaryPath;
+        problem_ = "the word list " + path_ + (fromPackage ? " (hunspell-th) " : " ")
+                   + bysound::describe(read.status, bysound::WordListLimits.mostBytes);
+    }
     emit finished();
 }
 

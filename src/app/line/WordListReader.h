@@ -1,7 +1,8 @@
 // The words that typing by sound offers, read from the system's word list in
 // the background the first time the method is chosen, so that neither the
-// start nor a key waits for them. It owns where the reading stands, which
-// the window asks to tell the user.
+// start nor a key waits for them, nor the end: a read still going when the
+// program ends is cancelled and left behind. It owns where the reading
+// stands, which the window asks to tell the user.
 #pragma once
 
 #include "Dictionary.h"
@@ -11,8 +12,6 @@
 #include <memory>
 #include <string>
 
-template <typename T> class QFutureWatcher;
-
 namespace korvo {
 
 class WordListReader final : public QObject {
@@ -21,10 +20,19 @@ public:
     enum class State { NotRead, Reading, Read, Missing };
 
     explicit WordListReader(QObject *parent, std::string path = bysound::SystemDictionaryPath);
+    // A read still going is cancelled, and what it gives is dropped.
+    ~WordListReader() override;
+    WordListReader(const WordListReader &) = delete;
+    WordListReader &operator=(const WordListReader &) = delete;
 
     State state() const { return state_; }
     // The words read; null until they are, or when the file could not be read.
     const std::shared_ptr<const bysound::Dictionary> &words() const { return words_; }
+    // Why there are no words, when the state is Missing: the path and the
+    // reason, as "the word list /usr/share/hunspell/th_TH.dic is not a
+    // regular file".
+    const std::string &problem() const { return problem_; }
+    const std::string &path() const { return path_; }
     // Another file to read, before the first reading starts.
     void setPath(std::string path) { path_ = std::move(path); }
     // Starts the reading unless it has started before.
@@ -35,12 +43,15 @@ signals:
     void finished();
 
 private:
-    void done();
+    struct Reading;
+
+    void done(const bysound::WordListRead &read);
 
     State state_ = State::NotRead;
     std::string path_;
     std::shared_ptr<const bysound::Dictionary> words_;
-    QFutureWatcher<std::shared_ptr<const bysound::Dictionary>> *reading_ = nullptr;
+    std::string problem_;
+    std::shared_ptr<Reading> reading_;   // shared with the thread that reads
 };
 
 }   // namespace korvo

@@ -17,14 +17,23 @@ namespace {
 constexpr int RowHeight = (LetterPanelHeight - 2 * CandidateBarMargin) / CandidateBarRows;
 constexpr int SmallestPixels = 11;
 
-QString statusOf(WordListReader::State wordList)
+// Where the word list stands, in one line: in full with nothing composed,
+// short beside the letters typed.
+QString statusOf(const WordListReader &wordList, bool composing)
 {
-    switch (wordList) {
+    switch (wordList.state()) {
     case WordListReader::State::NotRead:
     case WordListReader::State::Reading:
         return CandidateBar::tr("Reading the dictionary\u2026 spelt by syllables meanwhile");
     case WordListReader::State::Missing:
-        return CandidateBar::tr("No dictionary (hunspell-th): spelt by syllables only");
+        if (composing)
+            return CandidateBar::tr("No word list: spelt by syllables only");
+        {
+            QString problem = QString::fromStdString(wordList.problem());
+            if (!problem.isEmpty())
+                problem[0] = problem[0].toUpper();
+            return CandidateBar::tr("%1: spelt by syllables only").arg(problem);
+        }
     case WordListReader::State::Read:
         break;
     }
@@ -56,13 +65,19 @@ CandidateBar::CandidateBar(QWidget *parent, const std::function<void(std::size_t
     }
 }
 
-void CandidateBar::showComposition(const bysound::Composition &composition, WordListReader::State wordList)
+void CandidateBar::showComposition(const bysound::Composition &composition, const WordListReader &wordList)
 {
+    const bool composing = composition.active();
     QString line = QString::fromLatin1(composition.romanised);
-    if (const QString status = statusOf(wordList); !status.isEmpty())
+    if (const QString status = statusOf(wordList, composing); !status.isEmpty())
         line = line.isEmpty() ? status : line + QStringLiteral("  \u00B7  ") + status;
     else if (line.isEmpty())
         line = tr("Type Thai as it sounds, as in \u201Csawatdi\u201D");
+    // The whole of what is wrong with the word list stays at hand while the
+    // letters take the line's room.
+    const QString problem = wordList.state() == WordListReader::State::Missing ? statusOf(wordList, false) : QString();
+    letters_->setToolTip(problem);
+    letters_->setAccessibleDescription(problem);
     letters_->setText(line);
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
         QToolButton *button = candidates_[i];

@@ -25,7 +25,7 @@ public:
     // take is called with the index of the candidate pressed (0 the first).
     CandidateBar(QWidget *parent, const std::function<void(std::size_t index)> &take);
 
-    void showComposition(const bysound::Composition &composition, WordListReader::State wordList);
+    void showComposition(const bysound::Composition &composition, const WordListReader &wordList);
 
 private:
     void arrange();

@@ -259,7 +259,7 @@ void MainWindow::showStrip()
 void MainWindow::showComposition()
 {
     if (candidateBar_)
-        candidateBar_->showComposition(controller_->composition(), controller_->wordList().state());
+        candidateBar_->showComposition(controller_->composition(), controller_->wordList());
 }
 
 // F3 shows or hides the keyboard of the key map, under the palette; it is
