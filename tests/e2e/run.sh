@@ -95,6 +95,7 @@ bus=()
 # one the case is skipped.
 hide=()
 dictionary_folder=/usr/share/hunspell
+# shellcheck disable=SC2016 # each is run by the inner shell, with $1 the folder
 case "$case_name" in
   atspi-no-dictionary) put_in_place=: reason='(hunspell-th) is not there' ;;
   atspi-wordlist-folder) put_in_place='mkdir "$1/th_TH.dic"' reason='is not a regular file' ;;
