@@ -32,7 +32,7 @@ public:
 QIcon programIcon()
 {
     if (QGuiApplication::windowIcon().isNull())
-        QGuiApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/MAINICON.xpm"), "XPM")));
+        QGuiApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/programicon.xpm"), "XPM")));
     return QGuiApplication::windowIcon();
 }
 

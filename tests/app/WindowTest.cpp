@@ -790,6 +790,8 @@ private slots:
         QVERIFY(!box->isModal());
         QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(box->size(), QSize(272, 361));
+        // The program's icon, read from its picture when the box is made.
+        QCOMPARE(box->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
         QCOMPARE(child<QLabel>(box, "L5")->text(),
                  QStringLiteral("https://mirror.korvo.example.net/  - (a mirrorsite)"));
         const QList<QLabel *> lines = child(box, "Panel1")->findChildren<QLabel *>();
