@@ -21,7 +21,7 @@ template <typename T = QWidget> T *child(const QObject *parent, const char *name
 
 inline QAction *item(const QObject *window, const char *name) { return child<QAction>(window, name); }
 
-inline QLineEdit *editLine(const QObject *window) { return child<QLineEdit>(window, "buffer"); }
+inline QLineEdit *editLine(const QObject *window) { return child<QLineEdit>(window, "editLine"); }
 
 // A cell of an on-screen keyboard, as assistive technology sees it: a child
 // of the keyboard's accessible face. The palette's cells come in the order of

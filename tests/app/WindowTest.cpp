@@ -752,7 +752,7 @@ private slots:
             safety.setSingleShot(true);
             connect(&safety, &QTimer::timeout, this, [this, &stuck] {
                 stuck = true;
-                child<QDialog>(w.get(), "FontDialog1")->reject();
+                child<QDialog>(w.get(), "fontDialog")->reject();
             });
             whenModal([key, &safety](QWidget *dialog) {
                 auto *family = child<QFontDialog>(dialog, "fontChooser")->findChild<QLineEdit *>();
@@ -762,17 +762,17 @@ private slots:
             });
             item(w.get(), "Fontsel")->trigger();
             QVERIFY(!stuck);
-            QDialog *fonts = child<QDialog>(w.get(), "FontDialog1");
+            QDialog *fonts = child<QDialog>(w.get(), "fontDialog");
             QVERIFY(child<QFontDialog>(fonts, "fontChooser")->isVisibleTo(fonts));
         }
     }
 
     void fontPresetIsAThaiFixedFaceAt16Pixels()
     {
-        const QFont preset = child<korvo::FontDialog>(w.get(), "FontDialog1")->chosenFont();
+        const QFont preset = child<korvo::FontDialog>(w.get(), "fontDialog")->chosenFont();
         QCOMPARE(QFontInfo(preset).pixelSize(), 16);
         QCOMPARE(preset.family(), QStringLiteral("Tlwg Typo"));
-        QCOMPARE(child<korvo::FontDialog>(w.get(), "FontDialog1")->colour(), QColor(192, 192, 192));
+        QCOMPARE(child<korvo::FontDialog>(w.get(), "fontDialog")->colour(), QColor(192, 192, 192));
     }
 
     // The greeting: the about box comes once the main window has been
