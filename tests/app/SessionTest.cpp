@@ -58,7 +58,7 @@ private slots:
         item(window, "Fontsel")->trigger();
         QTimer::singleShot(0, [] {
             QTRY_VERIFY(QApplication::activeModalWidget());
-            child<QPushButton>(QApplication::activeModalWidget(), "Okbtn")->click();
+            child<QPushButton>(QApplication::activeModalWidget(), "okButton")->click();
         });
         item(window, "about")->trigger();
 

@@ -782,33 +782,33 @@ private slots:
         closeWindow();
         w = std::make_unique<korvo::MainWindow>();
         w->greetAfterFirstPaint();
-        QVERIFY(!w->findChild<QDialog *>(QStringLiteral("fabout")));
+        QVERIFY(!w->findChild<QDialog *>(QStringLiteral("aboutBox")));
         w->showCentred();
-        QTRY_VERIFY(w->findChild<QDialog *>(QStringLiteral("fabout")));
-        auto *box = child<QDialog>(w.get(), "fabout");
+        QTRY_VERIFY(w->findChild<QDialog *>(QStringLiteral("aboutBox")));
+        auto *box = child<QDialog>(w.get(), "aboutBox");
         QTRY_VERIFY(box->isVisible());
         QVERIFY(!box->isModal());
         QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(box->size(), QSize(272, 361));
         // The program's icon, read from its picture when the box is made.
         QCOMPARE(box->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
-        QCOMPARE(child<QLabel>(box, "L5")->text(),
+        QCOMPARE(child<QLabel>(box, "mirrorLabel")->text(),
                  QStringLiteral("https://mirror.korvo.example.net/  - (a mirrorsite)"));
-        const QList<QLabel *> lines = child(box, "Panel1")->findChildren<QLabel *>();
+        const QList<QLabel *> lines = child(box, "aboutPanel")->findChildren<QLabel *>();
         QCOMPARE(lines.size(), 10);   // the logo and nine lines
         for (QLabel *label : lines)
-            QVERIFY2(label->geometry().right() < child(box, "Panel1")->width() - 2, qPrintable(label->text()));
+            QVERIFY2(label->geometry().right() < child(box, "aboutPanel")->width() - 2, qPrintable(label->text()));
 
         QTest::keyClick(box, Qt::Key_Escape);
         QVERIFY(box->isVisible());
-        child<QPushButton>(box, "Okbtn")->click();
+        child<QPushButton>(box, "okButton")->click();
         QVERIFY(!box->isVisible());
 
         const QPoint place = box->pos();
         bool wasModal = false;
         whenModal([&wasModal](QWidget *dialog) {
             wasModal = dialog->isModal();
-            child<QPushButton>(dialog, "Okbtn")->click();
+            child<QPushButton>(dialog, "okButton")->click();
         });
         item(w.get(), "about")->trigger();
         QVERIFY(wasModal);
