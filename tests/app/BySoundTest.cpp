@@ -59,7 +59,7 @@ private slots:
     void theMethodTakesTheLetterPanelsPlaceAndTheWindowKeepsItsSize()
     {
         const QSize before = w->size();
-        QWidget *panel = child(w.get(), "Panel1");
+        QWidget *panel = child(w.get(), "letterPanel");
         item(w.get(), "BySound")->trigger();
         QVERIFY(item(w.get(), "BySound")->isChecked());
         QVERIFY(panel->isVisible());   // Thai input is still off

@@ -27,7 +27,7 @@ std::string bytesOf(const QLineEdit *edit) { return korvo::fromQString(edit->tex
 class KeyMapKeyboardTest : public QObject, WindowFixture {
     Q_OBJECT
 
-    KeyboardCells *keyboard() const { return w->findChild<KeyboardCells *>(QStringLiteral("KeyMapKeyboard")); }
+    KeyboardCells *keyboard() const { return w->findChild<KeyboardCells *>(QStringLiteral("keyMapKeyboard")); }
     KeyCell key(char latin) const { return {keyboard(), keyMapKeyOf(Byte(latin))}; }
     bool lit(char latin) const { return keyboard()->cell(keyMapKeyOf(Byte(latin))).lit; }
     void showKeyboard() const

@@ -22,7 +22,9 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTranslator>
 #include <QtTest>
 
@@ -229,8 +231,8 @@ private slots:
         QCOMPARE(session().pendingLetter(), 0);
         QCOMPARE(session().candidateIndex(), 0);
 
-        QCOMPARE(child<QFrame>(w.get(), "Panel1")->height(), 52);
-        QCOMPARE(child(w.get(), "ToolBar2")->height(), 92);
+        QCOMPARE(child<QFrame>(w.get(), "letterPanel")->height(), 52);
+        QCOMPARE(child(w.get(), "palette")->height(), 92);
         QCOMPARE(line->y(), 52 + 92);
         QCOMPARE(line->width(), 527);
         QCOMPARE(w->centralWidget()->size(), QSize(527, line->height() + line->y()));
@@ -265,6 +267,34 @@ private slots:
         QCOMPARE(item(w.get(), "StandardKbd")->text(), QStringLiteral("Thai on &Standard Kbd."));
         QVERIFY(item(w.get(), "N4")->isSeparator());
         QVERIFY(!item(w.get(), "keyboard")->isCheckable());
+    }
+
+    // Each named part of the windows has a name of its own, so that finding a
+    // part by its name finds that part and no other: the parts made later,
+    // the key map keyboard, the candidate bar and the about box, included.
+    void everyNamedPartHasANameOfItsOwn()
+    {
+        QTest::keyClick(line, Qt::Key_F3);
+        item(w.get(), "BySound")->trigger();
+        QTest::keyClick(line, Qt::Key_F2);
+        whenModal([](QWidget *dialog) { child<QPushButton>(dialog, "okButton")->click(); });
+        item(w.get(), "about")->trigger();
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("keyMapKeyboard")));
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("candidateBar")));
+        QVERIFY(w->findChild<QDialog *>(QStringLiteral("aboutBox")));
+
+        QSet<QString> seen;
+        QStringList twice;
+        for (const QObject *part : w->findChildren<QObject *>()) {
+            // A style bears the name of the look it draws; qt_ names are the toolkit's own.
+            const QString name = part->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || qobject_cast<const QStyle *>(part))
+                continue;
+            if (seen.contains(name))
+                twice << name;
+            seen.insert(name);
+        }
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1String(", "))));
     }
 
     void copyAndCutNeedASelectionAndTypeNothing()
