@@ -43,7 +43,7 @@ class BySoundTest : public QObject, WindowFixture {
     // and the dictionary waited for.
     void chooseBySound(bool waitForWords = true)
     {
-        item(w.get(), "BySound")->trigger();
+        item(w.get(), "bySoundItem")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         if (waitForWords) {
             QTRY_VERIFY_WITH_TIMEOUT(controller().dictionaryState() != LineController::DictionaryState::Reading, 10000);
@@ -60,8 +60,8 @@ private slots:
     {
         const QSize before = w->size();
         QWidget *panel = child(w.get(), "letterPanel");
-        item(w.get(), "BySound")->trigger();
-        QVERIFY(item(w.get(), "BySound")->isChecked());
+        item(w.get(), "bySoundItem")->trigger();
+        QVERIFY(item(w.get(), "bySoundItem")->isChecked());
         QVERIFY(panel->isVisible());   // Thai input is still off
         QTest::keyClick(line, Qt::Key_F2);
         QCOMPARE(w->windowTitle(), utf8("Korvo \u2013 Thai by sound"));
@@ -76,8 +76,8 @@ private slots:
         QVERIFY(!bar()->isVisible());
         QTest::keyClick(line, Qt::Key_F2);
         QVERIFY(!bar()->isVisible() && !panel->isVisible());
-        item(w.get(), "Thaikeyboard")->trigger();
-        QVERIFY(item(w.get(), "Thaikeyboard")->isChecked());
+        item(w.get(), "keyMapItem")->trigger();
+        QVERIFY(item(w.get(), "keyMapItem")->isChecked());
     }
 
     // Words run on: a space between them is a break within the words

@@ -68,7 +68,7 @@ private slots:
             QCOMPARE(w->centralWidget()->height(), lineHeight + top + KeyMapHeight);
         }
 
-        item(w.get(), "keymapkeyboard")->trigger();   // the menu item does the same
+        item(w.get(), "keyMapKeyboardItem")->trigger();   // the menu item does the same
         QVERIFY(!keyboard()->isVisibleTo(w.get()));
         QCOMPARE(line->y(), 144);
         QCOMPARE(w->centralWidget()->height(), lineHeight + 144);

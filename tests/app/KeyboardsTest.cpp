@@ -166,7 +166,7 @@ private slots:
     {
         for (int mode = 0; mode < 3; ++mode) {
             if (mode == 1)
-                item(w.get(), "keyboard")->trigger();   // the key map
+                item(w.get(), "thaiInputItem")->trigger();   // the key map
             if (mode == 2)
                 phonetic();
             line->clear();

@@ -79,7 +79,7 @@ class WindowTest : public QObject, WindowFixture {
         return {
             {"Ctrl+C", [this] { ctrl(Qt::Key_C); }},
             {"Ctrl+Insert", [this] { QTest::keyClick(line, Qt::Key_Insert, Qt::ControlModifier); }},
-            {"the Edit menu", [this] { item(w.get(), "Copysel")->trigger(); }},
+            {"the Edit menu", [this] { item(w.get(), "copyItem")->trigger(); }},
             {"Ctrl+X", [this] { ctrl(Qt::Key_X); }},
             {"Shift+Delete", [this] { QTest::keyClick(line, Qt::Key_Delete, Qt::ShiftModifier); }},
         };
@@ -105,8 +105,8 @@ class WindowTest : public QObject, WindowFixture {
             QTest::sendKeyEvent(QTest::Click, line, Qt::Key_Z, QString(QChar(0x1A)),
                                 Qt::ControlModifier | Qt::ShiftModifier);
         };
-        auto phonetic = [this] { item(w.get(), "StandardKbd")->trigger(); };
-        auto keyMap = [this] { item(w.get(), "Thaikeyboard")->trigger(); };
+        auto phonetic = [this] { item(w.get(), "phoneticItem")->trigger(); };
+        auto keyMap = [this] { item(w.get(), "keyMapItem")->trigger(); };
         auto f2 = key(Qt::Key_F2);
         auto paste = [this](const std::string &bytes) {
             return [this, bytes] {
@@ -184,8 +184,8 @@ class WindowTest : public QObject, WindowFixture {
     {
         return {
             {"F2", [this] { QTest::keyClick(line, Qt::Key_F2); }},
-            {"the key map", [this] { item(w.get(), "Thaikeyboard")->trigger(); }},
-            {"phonetic input again", [this] { item(w.get(), "StandardKbd")->trigger(); }},
+            {"the key map", [this] { item(w.get(), "keyMapItem")->trigger(); }},
+            {"phonetic input again", [this] { item(w.get(), "phoneticItem")->trigger(); }},
             {"Home", [this] { QTest::keyClick(line, Qt::Key_Home); }},
             {"Shift+Left", [this] { QTest::keyClick(line, Qt::Key_Left, Qt::ShiftModifier); }},
             {"a click in the line",
@@ -225,8 +225,8 @@ private slots:
     {
         QVERIFY(!session().thaiInputOn());
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcicon.xpm"))));
-        QVERIFY(item(w.get(), "Thaikeyboard")->isChecked());
-        QVERIFY(!item(w.get(), "StandardKbd")->isChecked());
+        QVERIFY(item(w.get(), "keyMapItem")->isChecked());
+        QVERIFY(!item(w.get(), "phoneticItem")->isChecked());
         QVERIFY(line->text().isEmpty());
         QCOMPARE(session().pendingLetter(), 0);
         QCOMPARE(session().candidateIndex(), 0);
@@ -252,21 +252,21 @@ private slots:
                 captions << item->text();
         QCOMPARE(captions,
                  QStringList({"E&xit", "&Edit", "&Virtual kbd", "Key &map", "&Keyboard F2", "&Options", "&About..."}));
-        QCOMPARE(items.at(15), item(w.get(), "about"));
+        QCOMPARE(items.at(15), item(w.get(), "aboutItem"));
         for (int blank : {1, 3, 5, 7, 9})
             QVERIFY(items.at(blank)->text().isEmpty());
         for (int blank = 11; blank < 15; ++blank)
             QVERIFY(items.at(blank)->text().isEmpty());
         // Everything fits on the bar; About... stands towards its right end.
-        const QRect aboutItem = w->menuBar()->actionGeometry(item(w.get(), "about"));
+        const QRect aboutItem = w->menuBar()->actionGeometry(item(w.get(), "aboutItem"));
         QVERIFY(aboutItem.right() < w->menuBar()->width());
         QVERIFY(aboutItem.left() > w->menuBar()->width() / 2);
 
-        QCOMPARE(item(w.get(), "Cutsel")->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Strg+X"));
-        QCOMPARE(item(w.get(), "Thaikeyboard")->text(), QStringLiteral("&Thai keyboard "));
-        QCOMPARE(item(w.get(), "StandardKbd")->text(), QStringLiteral("Thai on &Standard Kbd."));
-        QVERIFY(item(w.get(), "N4")->isSeparator());
-        QVERIFY(!item(w.get(), "keyboard")->isCheckable());
+        QCOMPARE(item(w.get(), "cutItem")->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Strg+X"));
+        QCOMPARE(item(w.get(), "keyMapItem")->text(), QStringLiteral("&Thai keyboard "));
+        QCOMPARE(item(w.get(), "phoneticItem")->text(), QStringLiteral("Thai on &Standard Kbd."));
+        QVERIFY(item(w.get(), "optionsSeparator")->isSeparator());
+        QVERIFY(!item(w.get(), "thaiInputItem")->isCheckable());
     }
 
     // Each named part of the windows has a name of its own, so that finding a
@@ -275,10 +275,10 @@ private slots:
     void everyNamedPartHasANameOfItsOwn()
     {
         QTest::keyClick(line, Qt::Key_F3);
-        item(w.get(), "BySound")->trigger();
+        item(w.get(), "bySoundItem")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         whenModal([](QWidget *dialog) { child<QPushButton>(dialog, "okButton")->click(); });
-        item(w.get(), "about")->trigger();
+        item(w.get(), "aboutItem")->trigger();
         QVERIFY(w->findChild<QWidget *>(QStringLiteral("keyMapKeyboard")));
         QVERIFY(w->findChild<QWidget *>(QStringLiteral("candidateBar")));
         QVERIFY(w->findChild<QDialog *>(QStringLiteral("aboutBox")));
@@ -305,15 +305,15 @@ private slots:
         ctrl(Qt::Key_X);
         QVERIFY(!QGuiApplication::clipboard()->mimeData() || !QGuiApplication::clipboard()->mimeData()->hasText());
         QCOMPARE(bytesOf(line), str(KoKai, KhoKhai));
-        QVERIFY(!item(w.get(), "Copysel")->isEnabled());
-        QVERIFY(!item(w.get(), "Cutsel")->isEnabled());
+        QVERIFY(!item(w.get(), "copyItem")->isEnabled());
+        QVERIFY(!item(w.get(), "cutItem")->isEnabled());
     }
 
     void selectAllWorksWhileCopyIsDisabledAndCopyGivesBothForms()
     {
         press(line, thai(str(KoKai, SaraI, MaiEk)) + "a");
-        emit child<QMenu>(w.get(), "editopt")->aboutToShow();
-        QVERIFY(!item(w.get(), "Copysel")->isEnabled());
+        emit child<QMenu>(w.get(), "editMenu")->aboutToShow();
+        QVERIFY(!item(w.get(), "copyItem")->isEnabled());
         ctrl(Qt::Key_A);
         QCOMPARE(line->selectedText(), line->text());
         ctrl(Qt::Key_C);
@@ -343,7 +343,7 @@ private slots:
         QFETCH(int, path);
         QFETCH(bool, cuts);
         press(line, thai(str(KoKai)));
-        item(w.get(), "StandardKbd")->trigger();
+        item(w.get(), "phoneticItem")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClicks(line, "kk");
         ctrl(Qt::Key_A);
@@ -365,13 +365,13 @@ private slots:
     void copyLineCopiesTheWholeLineAndLeavesTheSelection()
     {
         QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(!item(w.get(), "CopyLine")->isEnabled());
+        QVERIFY(!item(w.get(), "copyLineItem")->isEnabled());
         press(line, thai(str(KoKai)));
-        item(w.get(), "StandardKbd")->trigger();
+        item(w.get(), "phoneticItem")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClick(line, Qt::Key_K);
         QTest::sendKeyEvent(QTest::Click, line, Qt::Key_C, QString(QChar(3)), Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(item(w.get(), "CopyLine")->isEnabled());
+        QVERIFY(item(w.get(), "copyLineItem")->isEnabled());
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data);
         QCOMPARE(data->text(), QString::fromUtf8("\u0E01\u0E04"));
@@ -406,7 +406,7 @@ private slots:
         press(line, "ab");
         ctrl(Qt::Key_V);
         QCOMPARE(line->text(), QStringLiteral("ab"));
-        QVERIFY(!item(w.get(), "Pastesel")->isEnabled());
+        QVERIFY(!item(w.get(), "pasteItem")->isEnabled());
     }
 
     void pastePrefersTheTis620FormAndNeverComposes()
@@ -433,7 +433,7 @@ private slots:
         QGuiApplication::clipboard()->setMimeData(utf8);
         ctrl(Qt::Key_V);
         QCOMPARE(bytesOf(line), str(KoKai, "a"));
-        QVERIFY(item(w.get(), "Pastesel")->isEnabled());
+        QVERIFY(item(w.get(), "pasteItem")->isEnabled());
     }
 
     void shiftInsertAndTheContextMenuPathsConvertToo()
@@ -500,16 +500,16 @@ private slots:
 
         // A disabled item's shortcut does nothing at all: it would otherwise
         // commit the pending candidate.
-        item(w.get(), "StandardKbd")->trigger();
+        item(w.get(), "phoneticItem")->trigger();
         QVERIFY(session().thaiInputOn());   // from the F2 above
         QTest::keyClick(line, Qt::Key_K);
         ctrl(Qt::Key_V);
-        QVERIFY(!item(w.get(), "Pastesel")->isEnabled());
+        QVERIFY(!item(w.get(), "pasteItem")->isEnabled());
         QCOMPARE(bytesOf(line), str("--", KhoKhwai, "--"));
         QCOMPARE(session().pendingLetter(), 'K');
 
         // Exit: the keys still queued behind it are dropped.
-        QSignalSpy exit(item(w.get(), "exitsel"), &QAction::triggered);
+        QSignalSpy exit(item(w.get(), "exitItem"), &QAction::triggered);
         ctrl(Qt::Key_F);
         QCOMPARE(exit.count(), 1);
         QTest::keyClick(line, Qt::Key_K);
@@ -532,9 +532,9 @@ private slots:
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcicon.xpm"))));
         QCOMPARE(w->windowTitle(), off);
 
-        item(w.get(), "StandardKbd")->trigger();
-        QVERIFY(item(w.get(), "StandardKbd")->isChecked());
-        QVERIFY(!item(w.get(), "Thaikeyboard")->isChecked());
+        item(w.get(), "phoneticItem")->trigger();
+        QVERIFY(item(w.get(), "phoneticItem")->isChecked());
+        QVERIFY(!item(w.get(), "keyMapItem")->isChecked());
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcicon.xpm"))));
         QCOMPARE(w->windowTitle(), off);
         QTest::keyClick(line, Qt::Key_F2);
@@ -542,11 +542,11 @@ private slots:
         QCOMPARE(w->windowTitle(), phonetic);
 
         // Choosing the item already checked keeps it checked: one exclusive choice.
-        item(w.get(), "StandardKbd")->trigger();
-        QVERIFY(item(w.get(), "StandardKbd")->isChecked());
-        item(w.get(), "Thaikeyboard")->trigger();
-        QVERIFY(item(w.get(), "Thaikeyboard")->isChecked());
-        QVERIFY(!item(w.get(), "StandardKbd")->isChecked());
+        item(w.get(), "phoneticItem")->trigger();
+        QVERIFY(item(w.get(), "phoneticItem")->isChecked());
+        item(w.get(), "keyMapItem")->trigger();
+        QVERIFY(item(w.get(), "keyMapItem")->isChecked());
+        QVERIFY(!item(w.get(), "phoneticItem")->isChecked());
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/thaiicon.xpm"))));
         QCOMPARE(w->windowTitle(), keyMap);
     }
@@ -577,7 +577,7 @@ private slots:
         QCOMPARE(bytesOf(line), str(KoKai, MaiTho));
 
         line->clear();
-        item(w.get(), "StandardKbd")->trigger();
+        item(w.get(), "phoneticItem")->trigger();
         QTest::keyClicks(line, "kk");
         QCOMPARE(bytesOf(line), str("--", KhoKhai, "--"));
         QCOMPARE(line->selectedText(), line->text());
@@ -608,7 +608,7 @@ private slots:
         QFETCH(int, ending);
         QFETCH(QString, after);
         press(line, "x");
-        item(w.get(), "StandardKbd")->trigger();
+        item(w.get(), "phoneticItem")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClick(line, Qt::Key_K);
         QCOMPARE(bytesOf(line), str("x", preview(KhoKhwai)));
@@ -702,14 +702,14 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, after);
         press(line, "x");
-        item(w.get(), "StandardKbd")->trigger();
+        item(w.get(), "phoneticItem")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClick(line, Qt::Key_K);
         QCOMPARE(bytesOf(line), str("x--", KhoKhwai, "--"));
         if (leave == "F2")
             QTest::keyClick(line, Qt::Key_F2);
         else if (leave == "keymap")
-            item(w.get(), "Thaikeyboard")->trigger();
+            item(w.get(), "keyMapItem")->trigger();
         if (key == "\b")
             QTest::keyClick(line, Qt::Key_Backspace);
         else
@@ -731,7 +731,7 @@ private slots:
     void replaceIsAllOrNothingAtTheLengthLimit()
     {
         line->setMaxLength(3);
-        item(w.get(), "StandardKbd")->trigger();
+        item(w.get(), "phoneticItem")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClicks(line, "b");
         QTest::keyClick(line, Qt::Key_K);   // the preview needs five characters
@@ -745,7 +745,7 @@ private slots:
         const QFont before = line->font();
         const QRect geometry = w->geometry();
         whenModal([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
-        item(w.get(), "Fontsel")->trigger();
+        item(w.get(), "fontItem")->trigger();
         QCOMPARE(line->font(), before);
         QCOMPARE(w->geometry(), geometry);
 
@@ -756,7 +756,7 @@ private slots:
             chooser->setCurrentFont(big);
             static_cast<QDialog *>(dialog)->accept();
         });
-        item(w.get(), "Fontsel")->trigger();
+        item(w.get(), "fontItem")->trigger();
         QCOMPARE(line->palette().color(QPalette::Text), QColor(192, 192, 192));
         QCOMPARE(line->font().pointSize(), 40);
         QCOMPARE(line->height(), line->fontMetrics().height() + 8);
@@ -770,7 +770,7 @@ private slots:
             colours->setCurrentIndex(colours->findText(QStringLiteral("Navy")));
             static_cast<QDialog *>(dialog)->accept();
         });
-        item(w.get(), "Fontsel")->trigger();
+        item(w.get(), "fontItem")->trigger();
         QCOMPARE(line->palette().color(QPalette::Text), QColor(0, 0, 128));
     }
 
@@ -790,7 +790,7 @@ private slots:
                 safety.start(2000);
                 QTest::keyClick(family, key);
             });
-            item(w.get(), "Fontsel")->trigger();
+            item(w.get(), "fontItem")->trigger();
             QVERIFY(!stuck);
             QDialog *fonts = child<QDialog>(w.get(), "fontDialog");
             QVERIFY(child<QFontDialog>(fonts, "fontChooser")->isVisibleTo(fonts));
@@ -840,7 +840,7 @@ private slots:
             wasModal = dialog->isModal();
             child<QPushButton>(dialog, "okButton")->click();
         });
-        item(w.get(), "about")->trigger();
+        item(w.get(), "aboutItem")->trigger();
         QVERIFY(wasModal);
         QVERIFY(!box->isVisible());
         QCOMPARE(box->pos(), place);
