@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     korvo::MainWindow window;
     window.show();
-    auto *edit = window.findChild<QLineEdit *>(QStringLiteral("buffer"));
+    auto *edit = window.findChild<QLineEdit *>(QStringLiteral("editLine"));
     if (!edit || !QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "paste_growth: no edit line shown\n");
         return 1;

@@ -264,7 +264,7 @@ int searchEpisodesFor(korvo::bysound::CandidateSearch &search)
     return std::clamp(int(40e6 / std::max(once, 1.0)), 1, 5000);
 }
 
-void searchAgainstWindow(korvo::MainWindow &window, QLineEdit *buffer)
+void searchAgainstWindow(korvo::MainWindow &window, QLineEdit *edit)
 {
     const char *path = korvo::bysound::SystemDictionaryPath;
     const auto dictionary = korvo::bysound::Dictionary::read(path).words;
@@ -280,18 +280,18 @@ void searchAgainstWindow(korvo::MainWindow &window, QLineEdit *buffer)
     enter(window, Mode::KeyMap);
     const Episode keyMap = episodeOf(Mode::KeyMap);
     const QString start = lineOf(100 - keyMap.peakGrowth);
-    runEpisode(buffer, start, keyMap.korvo);
-    const int windowEpisodes = episodesFor(buffer, start, keyMap.korvo);
+    runEpisode(edit, start, keyMap.korvo);
+    const int windowEpisodes = episodesFor(edit, start, keyMap.korvo);
     const int searchEpisodes = searchEpisodesFor(search);
     std::vector<double> letters, backspaces, windowKeys;
     for (int repeat = 0; repeat < Repetitions; ++repeat) {   // alternating, each first in turn
         if (repeat % 2 == 0)
-            windowKeys.push_back(batch(buffer, start, keyMap.korvo, windowEpisodes));
+            windowKeys.push_back(batch(edit, start, keyMap.korvo, windowEpisodes));
         const SearchTimes times = searchBatch(search, searchEpisodes);
         letters.push_back(times.letter);
         backspaces.push_back(times.backspace);
         if (repeat % 2 != 0)
-            windowKeys.push_back(batch(buffer, start, keyMap.korvo, windowEpisodes));
+            windowKeys.push_back(batch(edit, start, keyMap.korvo, windowEpisodes));
     }
     const double windowKey = median(windowKeys);
     figure("bysound-search-vs-window-key", median(letters), windowKey, "0.5");
@@ -311,21 +311,21 @@ int main(int argc, char *argv[])
 
     korvo::MainWindow window;
     window.show();
-    auto *buffer = window.findChild<QLineEdit *>(QStringLiteral("buffer"));
-    if (!buffer)
-        korvo::bench::broken("the main window has no edit line named buffer");
+    auto *edit = window.findChild<QLineEdit *>(QStringLiteral("editLine"));
+    if (!edit)
+        korvo::bench::broken("the main window has no edit line named editLine");
 
     QMainWindow plainWindow;
     plainWindow.menuBar()->addMenu(QStringLiteral("&File"));
     plainWindow.menuBar()->addMenu(QStringLiteral("&Edit"));
     auto *plain = new QLineEdit(&plainWindow);
-    plain->setFont(buffer->font());
-    plain->setFixedSize(buffer->size());
+    plain->setFont(edit->font());
+    plain->setFixedSize(edit->size());
     plainWindow.setCentralWidget(plain);
     plainWindow.show();
     if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowExposed(&plainWindow))
         korvo::bench::broken("a window was never exposed");
-    if (plain->maxLength() != buffer->maxLength())
+    if (plain->maxLength() != edit->maxLength())
         korvo::bench::broken("the two lines have different maximum lengths");
 
     for (const int length : {100, 10000, 32767}) {
@@ -338,20 +338,20 @@ int main(int argc, char *argv[])
             const Episode episode = episodeOf(mode);
             const QString start = lineOf(length - episode.peakGrowth);
 
-            runEpisode(buffer, start, episode.korvo);
+            runEpisode(edit, start, episode.korvo);
             runEpisode(plain, start, episode.baseline);
-            if (buffer->text() != plain->text())
+            if (edit->text() != plain->text())
                 korvo::bench::broken("the two lines end an episode with different text");
 
-            const int ourEpisodes = episodesFor(buffer, start, episode.korvo);
+            const int ourEpisodes = episodesFor(edit, start, episode.korvo);
             const int theirEpisodes = episodesFor(plain, start, episode.baseline);
             std::vector<double> ours, theirs;
             for (int repeat = 0; repeat < Repetitions; ++repeat) {   // alternating, each side first in turn
                 if (repeat % 2 == 0)
-                    ours.push_back(batch(buffer, start, episode.korvo, ourEpisodes));
+                    ours.push_back(batch(edit, start, episode.korvo, ourEpisodes));
                 theirs.push_back(batch(plain, start, episode.baseline, theirEpisodes));
                 if (repeat % 2 != 0)
-                    ours.push_back(batch(buffer, start, episode.korvo, ourEpisodes));
+                    ours.push_back(batch(edit, start, episode.korvo, ourEpisodes));
             }
             figure(name, median(ours), median(theirs));
         }
@@ -365,18 +365,18 @@ int main(int argc, char *argv[])
         const QString keyMapStart = lineOf(length - keyMap.peakGrowth);
         const QString phoneticStart = lineOf(length - phonetic.peakGrowth);
         enter(window, Mode::KeyMap);
-        const int keyMapEpisodes = episodesFor(buffer, keyMapStart, keyMap.korvo);
+        const int keyMapEpisodes = episodesFor(edit, keyMapStart, keyMap.korvo);
         enter(window, Mode::Phonetic);
-        const int phoneticEpisodes = episodesFor(buffer, phoneticStart, phonetic.korvo);
+        const int phoneticEpisodes = episodesFor(edit, phoneticStart, phonetic.korvo);
         std::vector<double> phoneticTimes, keyMapTimes;
         for (int repeat = 0; repeat < Repetitions; ++repeat) {   // alternating, each first in turn
             for (int side = 0; side < 2; ++side) {
                 if ((side == 0) == (repeat % 2 == 0)) {
                     enter(window, Mode::Phonetic);
-                    phoneticTimes.push_back(batch(buffer, phoneticStart, phonetic.korvo, phoneticEpisodes));
+                    phoneticTimes.push_back(batch(edit, phoneticStart, phonetic.korvo, phoneticEpisodes));
                 } else {
                     enter(window, Mode::KeyMap);
-                    keyMapTimes.push_back(batch(buffer, keyMapStart, keyMap.korvo, keyMapEpisodes));
+                    keyMapTimes.push_back(batch(edit, keyMapStart, keyMap.korvo, keyMapEpisodes));
                 }
             }
         }
@@ -384,6 +384,6 @@ int main(int argc, char *argv[])
     }
 
     if (wanted("bysound-search-vs-window-key"))
-        searchAgainstWindow(window, buffer);
+        searchAgainstWindow(window, edit);
     return 0;
 }

@@ -91,9 +91,9 @@ KEYCAP = [
     '.##################.',
     '..################..',
 ]
-mainicon = (band('r', 2, 32) + band('w', 2, 32) + band('b', 3, 32) + band('w', 2, 32)
-            + band('r', 2, 32) + band('y', 2, 32)
-            + ['y' * 6 + r + 'y' * 6 for r in ink(KEYCAP)] + band('y', 2, 32))
+programicon = (band('r', 2, 32) + band('w', 2, 32) + band('b', 3, 32) + band('w', 2, 32)
+               + band('r', 2, 32) + band('y', 2, 32)
+               + ['y' * 6 + r + 'y' * 6 for r in ink(KEYCAP)] + band('y', 2, 32))
 
 # About box logo, 192 x 64: "KORVO" in block letters between two flag bands.
 BLOCK = {
@@ -130,7 +130,7 @@ def main():
     folder = Path(sys.argv[1] if len(sys.argv) > 1 else 'src/app/pictures')
     for name, rows in [('abcicon', abcicon), ('abcthaiicon', abcthaiicon), ('thaiicon', thaiicon),
                        ('soundicon', soundicon),
-                       ('MAINICON', mainicon), ('company', logo())]:
+                       ('programicon', programicon), ('company', logo())]:
         (folder / f'{name}.xpm').write_text(xpm(name, rows))
 
 

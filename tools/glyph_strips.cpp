@@ -6,14 +6,13 @@
 //
 // The strips are committed in src/app/pictures; the build needs no font.
 //
-// writes OUT_DIR/glyphs1.pbm (codes 0xA0..0xCF) and OUT_DIR/glyphs2.pbm
-// (codes 0xD0..0xFF). Every cell keeps one geometry so that the characters
-// line up on the buttons: column 0 blank; bodies stand on row 11 and reach
-// up to row 2, tall strokes start at row 0 (the font's ascenders are
-// shortened just above the body, or their tip lengthened), tails end by row
-// 15; marks
-// written above a consonant are drawn alone in rows 0..4, those written
-// below in rows 10..13.
+// writes OUT_DIR/glyphs-a0-cf.pbm (codes 0xA0..0xCF) and
+// OUT_DIR/glyphs-d0-ff.pbm (codes 0xD0..0xFF). Every cell keeps one geometry
+// so that the characters line up on the buttons: column 0 blank; bodies stand
+// on row 11 and reach up to row 2, tall strokes start at row 0 (the font's
+// ascenders are shortened just above the body, or their tip lengthened),
+// tails end by row 15; marks written above a consonant are drawn alone in
+// rows 0..4, those written below in rows 10..13.
 #include "GlyphCells.h"
 
 #include <QDir>
@@ -164,8 +163,8 @@ int main(int argc, char *argv[])
         painter.drawImage((n % CellsPerStrip) * CellWidth, 0, cell(font, characterOf(n)));
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    if (!writePbm(dir.filePath(QStringLiteral("glyphs1.pbm")), strips[0])
-        || !writePbm(dir.filePath(QStringLiteral("glyphs2.pbm")), strips[1]))
+    if (!writePbm(dir.filePath(QStringLiteral("glyphs-a0-cf.pbm")), strips[0])
+        || !writePbm(dir.filePath(QStringLiteral("glyphs-d0-ff.pbm")), strips[1]))
         return 1;
     return 0;
 }

@@ -1,11 +1,11 @@
 // Draws the program icon for the freedesktop hicolor theme, as PNG at every
-// size a launcher asks for, from the 32 x 32 pixel design of MAINICON:
-//   hicolor_icons MAINICON.xpm FOLDER NAME           writes FOLDER/<n>x<n>/apps/NAME.png
-//   hicolor_icons --check MAINICON.xpm FOLDER NAME   fails unless those files are what it draws
+// size a launcher asks for, from the 32 x 32 pixel design of programicon.xpm:
+//   hicolor_icons programicon.xpm FOLDER NAME           writes FOLDER/<n>x<n>/apps/NAME.png
+//   hicolor_icons --check programicon.xpm FOLDER NAME   fails unless those files are what it draws
 //
 // The icon is pixel art, so it is only ever scaled by whole pixels: 32, 64,
-// 128 and 256 are MAINICON itself, 1, 2, 4 and 8 times. Below 32 a smaller
-// scale would merge the flag's bands, so 16, 22 and 24 have their own
+// 128 and 256 are programicon.xpm itself, 1, 2, 4 and 8 times. Below 32 a
+// smaller scale would merge the flag's bands, so 16, 22 and 24 have their own
 // drawings below: the same flag, yellow field and key cap bearing ko kai, with
 // every band at least one whole pixel high. 48 is the 24 drawing, twice.
 #include <QDir>
@@ -100,7 +100,7 @@ yyyyyykkkkkkkkkkkkyyyyyy
 yyyyyyyyyyyyyyyyyyyyyyyy
 )";
 
-// The colours of the drawings, by the letters that MAINICON.xpm uses.
+// The colours of the drawings, by the letters that programicon.xpm uses.
 QRgb colour(char letter)
 {
     switch (letter) {
@@ -140,7 +140,7 @@ QImage picture(const char *drawing)
 }
 
 struct Size {
-    const char *drawing;   // nullptr: MAINICON
+    const char *drawing;   // nullptr: programicon.xpm
     int pixels;
     int scale;
 };
@@ -189,7 +189,7 @@ int main(int argc, char *argv[])
 {
     const bool check = argc == 5 && std::strcmp(argv[1], "--check") == 0;
     if (argc != 4 && !check) {
-        std::fprintf(stderr, "usage: hicolor_icons [--check] MAINICON.xpm FOLDER NAME\n");
+        std::fprintf(stderr, "usage: hicolor_icons [--check] programicon.xpm FOLDER NAME\n");
         return 2;
     }
     const int first = check ? 2 : 1;
@@ -197,13 +197,13 @@ int main(int argc, char *argv[])
     const QDir folder(QString::fromLocal8Bit(argv[first + 1]));
     const QString name = QString::fromLocal8Bit(argv[first + 2]);
 
-    const QImage mainicon(source);
-    if (mainicon.size() != QSize(32, 32))
+    const QImage programIcon(source);
+    if (programIcon.size() != QSize(32, 32))
         return fail("not a 32 x 32 picture", source);
 
     int status = 0;
     for (const Size &size : Sizes) {
-        const QImage drawing = size.drawing != nullptr ? picture(size.drawing) : mainicon;
+        const QImage drawing = size.drawing != nullptr ? picture(size.drawing) : programIcon;
         const QImage image = drawn(drawing, size.scale);
         const QString path = QStringLiteral("%1x%1/apps/%2.png").arg(size.pixels).arg(name);
         if (image.size() != QSize(size.pixels, size.pixels))

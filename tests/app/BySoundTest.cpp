@@ -45,7 +45,7 @@ class BySoundTest : public QObject, WindowFixture {
     // and the dictionary waited for.
     void chooseBySound(bool waitForWords = true)
     {
-        item(w.get(), "BySound")->trigger();
+        item(w.get(), "bySoundItem")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         if (waitForWords) {
             QTRY_VERIFY_WITH_TIMEOUT(controller().wordList().state() != WordListReader::State::Reading, 10000);
@@ -61,9 +61,9 @@ private slots:
     void theMethodTakesTheLetterPanelsPlaceAndTheWindowKeepsItsSize()
     {
         const QSize before = w->size();
-        QWidget *panel = child(w.get(), "Panel1");
-        item(w.get(), "BySound")->trigger();
-        QVERIFY(item(w.get(), "BySound")->isChecked());
+        QWidget *panel = child(w.get(), "letterPanel");
+        item(w.get(), "bySoundItem")->trigger();
+        QVERIFY(item(w.get(), "bySoundItem")->isChecked());
         QVERIFY(panel->isVisible());   // Thai input is still off
         QTest::keyClick(line, Qt::Key_F2);
         QCOMPARE(w->windowTitle(), utf8("Korvo \u2013 Thai by sound"));
@@ -78,8 +78,8 @@ private slots:
         QVERIFY(!bar()->isVisible());
         QTest::keyClick(line, Qt::Key_F2);
         QVERIFY(!bar()->isVisible() && !panel->isVisible());
-        item(w.get(), "Thaikeyboard")->trigger();
-        QVERIFY(item(w.get(), "Thaikeyboard")->isChecked());
+        item(w.get(), "keyMapItem")->trigger();
+        QVERIFY(item(w.get(), "keyMapItem")->isChecked());
     }
 
     // Words run on: a space between them is a break within the words

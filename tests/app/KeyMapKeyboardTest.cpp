@@ -27,7 +27,7 @@ std::string bytesOf(const QLineEdit *edit) { return korvo::fromQString(edit->tex
 class KeyMapKeyboardTest : public QObject, WindowFixture {
     Q_OBJECT
 
-    KeyboardCells *keyboard() const { return w->findChild<KeyboardCells *>(QStringLiteral("KeyMapKeyboard")); }
+    KeyboardCells *keyboard() const { return w->findChild<KeyboardCells *>(QStringLiteral("keyMapKeyboard")); }
     KeyCell key(char latin) const { return {keyboard(), keyMapKeyOf(Byte(latin))}; }
     bool lit(char latin) const { return keyboard()->cell(keyMapKeyOf(Byte(latin))).lit; }
     void showKeyboard() const
@@ -68,7 +68,7 @@ private slots:
             QCOMPARE(w->centralWidget()->height(), lineHeight + top + KeyMapHeight);
         }
 
-        item(w.get(), "keymapkeyboard")->trigger();   // the menu item does the same
+        item(w.get(), "keyMapKeyboardItem")->trigger();   // the menu item does the same
         QVERIFY(!keyboard()->isVisibleTo(w.get()));
         QCOMPARE(line->y(), 144);
         QCOMPARE(w->centralWidget()->height(), lineHeight + 144);

@@ -107,7 +107,7 @@ private slots:
 
     void paletteHasFourFixedRowsOfTwentyTwo()
     {
-        QWidget *palette = child(w.get(), "ToolBar2");
+        QWidget *palette = child(w.get(), "palette");
         QCOMPARE(QAccessible::queryAccessibleInterface(palette)->childCount(), 88);
         QCOMPARE(palette->height(), 92);
         QCOMPARE(paletteItem("ko_kai").rect(), QRect(0, 2, 24, 22));
@@ -124,7 +124,7 @@ private slots:
             QVERIFY2(paletteItem(gap).face()->text(QAccessible::Description).isEmpty(), gap);
         }
         QCOMPARE(palette->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(child(w.get(), "Panel1")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(child(w.get(), "letterPanel")->focusPolicy(), Qt::NoFocus);
     }
 
     // The pointer resting on a palette button brings up its character's name
@@ -166,7 +166,7 @@ private slots:
     {
         for (int mode = 0; mode < 3; ++mode) {
             if (mode == 1)
-                item(w.get(), "keyboard")->trigger();   // the key map
+                item(w.get(), "thaiInputItem")->trigger();   // the key map
             if (mode == 2)
                 phonetic();
             line->clear();
@@ -213,7 +213,7 @@ private slots:
 
     void hoverShowsTheLettersCandidatesUnderIt()
     {
-        QWidget *panel = child(w.get(), "Panel1");
+        QWidget *panel = child(w.get(), "letterPanel");
         QCOMPARE(QAccessible::queryAccessibleInterface(panel)->childCount(), 24 + 8);
         for (std::size_t i = 0; i < StripLetters.size(); ++i) {
             QAccessibleInterface *face = QAccessible::queryAccessibleInterface(panel)->child(int(i));
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(bytesOf(line), str(KoKai, MaiEk, KoKai));
 
         // Each cell finds its way back to its keyboard and is found at its place.
-        QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(child(w.get(), "Panel1"));
+        QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(child(w.get(), "letterPanel"));
         const KeyCell ko = candidate(w.get(), 0);
         QCOMPARE(ko.face()->parent(), panel);
         QCOMPARE(panel->indexOfChild(ko.face()), ko.index);
@@ -320,12 +320,12 @@ private slots:
         const State cycle[] = {{true, false, 52}, {false, false, 0}, {false, true, 92}, {true, true, 144}};
         for (const State &s : cycle) {
             QTest::keyClick(line, Qt::Key_F4);
-            QCOMPARE(child<QFrame>(w.get(), "Panel1")->isVisibleTo(w.get()), s.panel);
-            QCOMPARE(child(w.get(), "ToolBar2")->isVisibleTo(w.get()), s.palette);
+            QCOMPARE(child<QFrame>(w.get(), "letterPanel")->isVisibleTo(w.get()), s.panel);
+            QCOMPARE(child(w.get(), "palette")->isVisibleTo(w.get()), s.palette);
             QCOMPARE(line->y(), s.editTop);
             QCOMPARE(line->y(), s.editTop);
             if (s.palette)
-                QCOMPARE(child(w.get(), "ToolBar2")->y(), s.panel ? 52 : 0);
+                QCOMPARE(child(w.get(), "palette")->y(), s.panel ? 52 : 0);
             QCOMPARE(w->centralWidget()->height(), lineHeight + s.editTop);
             QTRY_COMPARE(w->geometry().topLeft(), corner);
         }

@@ -21,7 +21,7 @@ template <typename T = QWidget> T *child(const QObject *parent, const char *name
 
 inline QAction *item(const QObject *window, const char *name) { return child<QAction>(window, name); }
 
-inline QLineEdit *editLine(const QObject *window) { return child<QLineEdit>(window, "buffer"); }
+inline QLineEdit *editLine(const QObject *window) { return child<QLineEdit>(window, "editLine"); }
 
 // A cell of an on-screen keyboard, as assistive technology sees it: a child
 // of the keyboard's accessible face. The palette's cells come in the order of
@@ -65,7 +65,7 @@ inline KeyCell paletteCell(const QObject *window, const char *name)
 {
     for (std::size_t i = 0; i < korvo::PaletteItems.size(); ++i)
         if (std::strcmp(korvo::PaletteItems[i].name, name) == 0)
-            return {child(window, "ToolBar2"), int(i)};
+            return {child(window, "palette"), int(i)};
     qFatal("no palette item %s", name);
 }
 
@@ -74,12 +74,12 @@ inline KeyCell letterCell(const QObject *window, char letter)
 {
     for (std::size_t i = 0; i < korvo::StripLetters.size(); ++i)
         if (korvo::StripLetters[i] == korvo::Byte(QChar::toUpper(char32_t(letter))))
-            return {child(window, "Panel1"), int(i)};
+            return {child(window, "letterPanel"), int(i)};
     qFatal("no letter %c in the strip", letter);
 }
 
 // The candidate button of a slot, from 0.
 inline KeyCell candidate(const QObject *window, int slot)
 {
-    return {child(window, "Panel1"), int(korvo::StripLetters.size()) + slot};
+    return {child(window, "letterPanel"), int(korvo::StripLetters.size()) + slot};
 }

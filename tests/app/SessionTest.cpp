@@ -28,7 +28,7 @@ private slots:
         QTest::keyClicks(line, "abc");
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClicks(line, "wdjoeh");
-        item(window, "StandardKbd")->trigger();
+        item(window, "phoneticItem")->trigger();
         QTest::keyClicks(line, "kk mm bq");
         QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier);
@@ -50,17 +50,17 @@ private slots:
             QTRY_VERIFY(QApplication::activeModalWidget());
             QApplication::activeModalWidget()->close();
         });
-        item(window, "Fontsel")->trigger();
+        item(window, "fontItem")->trigger();
         QTimer::singleShot(0, [] {
             QTRY_VERIFY(QApplication::activeModalWidget());
             static_cast<QDialog *>(QApplication::activeModalWidget())->accept();
         });
-        item(window, "Fontsel")->trigger();
+        item(window, "fontItem")->trigger();
         QTimer::singleShot(0, [] {
             QTRY_VERIFY(QApplication::activeModalWidget());
-            child<QPushButton>(QApplication::activeModalWidget(), "Okbtn")->click();
+            child<QPushButton>(QApplication::activeModalWidget(), "okButton")->click();
         });
-        item(window, "about")->trigger();
+        item(window, "aboutItem")->trigger();
 
         QVERIFY(!line->text().isEmpty());
         delete window;

@@ -22,7 +22,9 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTranslator>
 #include <QtTest>
 
@@ -77,7 +79,7 @@ class WindowTest : public QObject, WindowFixture {
         return {
             {"Ctrl+C", [this] { ctrl(Qt::Key_C); }},
             {"Ctrl+Insert", [this] { QTest::keyClick(line, Qt::Key_Insert, Qt::ControlModifier); }},
-            {"the Edit menu", [this] { item(w.get(), "Copysel")->trigger(); }},
+            {"the Edit menu", [this] { item(w.get(), "copyItem")->trigger(); }},
             {"Ctrl+X", [this] { ctrl(Qt::Key_X); }},
             {"Shift+Delete", [this] { QTest::keyClick(line, Qt::Key_Delete, Qt::ShiftModifier); }},
         };
@@ -103,8 +105,8 @@ class WindowTest : public QObject, WindowFixture {
             QTest::sendKeyEvent(QTest::Click, line, Qt::Key_Z, QString(QChar(0x1A)),
                                 Qt::ControlModifier | Qt::ShiftModifier);
         };
-        auto phonetic = [this] { item(w.get(), "StandardKbd")->trigger(); };
-        auto keyMap = [this] { item(w.get(), "Thaikeyboard")->trigger(); };
+        auto phonetic = [this] { item(w.get(), "phoneticItem")->trigger(); };
+        auto keyMap = [this] { item(w.get(), "keyMapItem")->trigger(); };
         auto f2 = key(Qt::Key_F2);
         auto paste = [this](const std::string &bytes) {
             return [this, bytes] {
@@ -182,8 +184,8 @@ class WindowTest : public QObject, WindowFixture {
     {
         return {
             {"F2", [this] { QTest::keyClick(line, Qt::Key_F2); }},
-            {"the key map", [this] { item(w.get(), "Thaikeyboard")->trigger(); }},
-            {"phonetic input again", [this] { item(w.get(), "StandardKbd")->trigger(); }},
+            {"the key map", [this] { item(w.get(), "keyMapItem")->trigger(); }},
+            {"phonetic input again", [this] { item(w.get(), "phoneticItem")->trigger(); }},
             {"Home", [this] { QTest::keyClick(line, Qt::Key_Home); }},
             {"Shift+Left", [this] { QTest::keyClick(line, Qt::Key_Left, Qt::ShiftModifier); }},
             {"a click in the line",
@@ -223,14 +225,14 @@ private slots:
     {
         QVERIFY(!session().thaiInputOn());
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcicon.xpm"))));
-        QVERIFY(item(w.get(), "Thaikeyboard")->isChecked());
-        QVERIFY(!item(w.get(), "StandardKbd")->isChecked());
+        QVERIFY(item(w.get(), "keyMapItem")->isChecked());
+        QVERIFY(!item(w.get(), "phoneticItem")->isChecked());
         QVERIFY(line->text().isEmpty());
         QCOMPARE(session().pendingLetter(), 0);
         QCOMPARE(session().candidateIndex(), 0);
 
-        QCOMPARE(child<QFrame>(w.get(), "Panel1")->height(), 52);
-        QCOMPARE(child(w.get(), "ToolBar2")->height(), 92);
+        QCOMPARE(child<QFrame>(w.get(), "letterPanel")->height(), 52);
+        QCOMPARE(child(w.get(), "palette")->height(), 92);
         QCOMPARE(line->y(), 52 + 92);
         QCOMPARE(line->width(), 527);
         QCOMPARE(w->centralWidget()->size(), QSize(527, line->height() + line->y()));
@@ -250,21 +252,49 @@ private slots:
                 captions << item->text();
         QCOMPARE(captions,
                  QStringList({"E&xit", "&Edit", "&Virtual kbd", "Key &map", "&Keyboard F2", "&Options", "&About..."}));
-        QCOMPARE(items.at(15), item(w.get(), "about"));
+        QCOMPARE(items.at(15), item(w.get(), "aboutItem"));
         for (int blank : {1, 3, 5, 7, 9})
             QVERIFY(items.at(blank)->text().isEmpty());
         for (int blank = 11; blank < 15; ++blank)
             QVERIFY(items.at(blank)->text().isEmpty());
         // Everything fits on the bar; About... stands towards its right end.
-        const QRect aboutItem = w->menuBar()->actionGeometry(item(w.get(), "about"));
+        const QRect aboutItem = w->menuBar()->actionGeometry(item(w.get(), "aboutItem"));
         QVERIFY(aboutItem.right() < w->menuBar()->width());
         QVERIFY(aboutItem.left() > w->menuBar()->width() / 2);
 
-        QCOMPARE(item(w.get(), "Cutsel")->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Strg+X"));
-        QCOMPARE(item(w.get(), "Thaikeyboard")->text(), QStringLiteral("&Thai keyboard "));
-        QCOMPARE(item(w.get(), "StandardKbd")->text(), QStringLiteral("Thai on &Standard Kbd."));
-        QVERIFY(item(w.get(), "N4")->isSeparator());
-        QVERIFY(!item(w.get(), "keyboard")->isCheckable());
+        QCOMPARE(item(w.get(), "cutItem")->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Strg+X"));
+        QCOMPARE(item(w.get(), "keyMapItem")->text(), QStringLiteral("&Thai keyboard "));
+        QCOMPARE(item(w.get(), "phoneticItem")->text(), QStringLiteral("Thai on &Standard Kbd."));
+        QVERIFY(item(w.get(), "optionsSeparator")->isSeparator());
+        QVERIFY(!item(w.get(), "thaiInputItem")->isCheckable());
+    }
+
+    // Each named part of the windows has a name of its own, so that finding a
+    // part by its name finds that part and no other: the parts made later,
+    // the key map keyboard, the candidate bar and the about box, included.
+    void everyNamedPartHasANameOfItsOwn()
+    {
+        QTest::keyClick(line, Qt::Key_F3);
+        item(w.get(), "bySoundItem")->trigger();
+        QTest::keyClick(line, Qt::Key_F2);
+        whenModal([](QWidget *dialog) { child<QPushButton>(dialog, "okButton")->click(); });
+        item(w.get(), "aboutItem")->trigger();
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("keyMapKeyboard")));
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("candidateBar")));
+        QVERIFY(w->findChild<QDialog *>(QStringLiteral("aboutBox")));
+
+        QSet<QString> seen;
+        QStringList twice;
+        for (const QObject *part : w->findChildren<QObject *>()) {
+            // A style bears the name of the look it draws; qt_ names are the toolkit's own.
+            const QString name = part->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || qobject_cast<const QStyle *>(part))
+                continue;
+            if (seen.contains(name))
+                twice << name;
+            seen.insert(name);
+        }
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1String(", "))));
     }
 
     void copyAndCutNeedASelectionAndTypeNothing()
@@ -275,15 +305,15 @@ private slots:
         ctrl(Qt::Key_X);
         QVERIFY(!QGuiApplication::clipboard()->mimeData() || !QGuiApplication::clipboard()->mimeData()->hasText());
         QCOMPARE(bytesOf(line), str(KoKai, KhoKhai));
-        QVERIFY(!item(w.get(), "Copysel")->isEnabled());
-        QVERIFY(!item(w.get(), "Cutsel")->isEnabled());
+        QVERIFY(!item(w.get(), "copyItem")->isEnabled());
+        QVERIFY(!item(w.get(), "cutItem")->isEnabled());
     }
 
     void selectAllWorksWhileCopyIsDisabledAndCopyGivesBothForms()
     {
         press(line, thai(str(KoKai, SaraI, MaiEk)) + "a");
-        emit child<QMenu>(w.get(), "editopt")->aboutToShow();
-        QVERIFY(!item(w.get(), "Copysel")->isEnabled());
+        emit child<QMenu>(w.get(), "editMenu")->aboutToShow();
+        QVERIFY(!item(w.get(), "copyItem")->isEnabled());
         ctrl(Qt::Key_A);
         QCOMPARE(line->selectedText(), line->text());
         ctrl(Qt::Key_C);
@@ -313,7 +343,7 @@ private slots:
         QFETCH(int, path);
         QFETCH(bool, cuts);
         press(line, thai(str(KoKai)));
-        item(w.get(), "StandardKbd")->trigger();
+        item(w.get(), "phoneticItem")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClicks(line, "kk");
         ctrl(Qt::Key_A);
@@ -335,13 +365,13 @@ private slots:
     void copyLineCopiesTheWholeLineAndLeavesTheSelection()
     {
         QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(!item(w.get(), "CopyLine")->isEnabled());
+        QVERIFY(!item(w.get(), "copyLineItem")->isEnabled());
         press(line, thai(str(KoKai)));
-        item(w.get(), "StandardKbd")->trigger();
+        item(w.get(), "phoneticItem")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClick(line, Qt::Key_K);
         QTest::sendKeyEvent(QTest::Click, line, Qt::Key_C, QString(QChar(3)), Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(item(w.get(), "CopyLine")->isEnabled());
+        QVERIFY(item(w.get(), "copyLineItem")->isEnabled());
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data);
         QCOMPARE(data->text(), QString::fromUtf8("\u0E01\u0E04"));
@@ -376,7 +406,7 @@ private slots:
         press(line, "ab");
         ctrl(Qt::Key_V);
         QCOMPARE(line->text(), QStringLiteral("ab"));
-        QVERIFY(!item(w.get(), "Pastesel")->isEnabled());
+        QVERIFY(!item(w.get(), "pasteItem")->isEnabled());
     }
 
     void pastePrefersTheTis620FormAndNeverComposes()
@@ -403,7 +433,7 @@ private slots:
         QGuiApplication::clipboard()->setMimeData(utf8);
         ctrl(Qt::Key_V);
         QCOMPARE(bytesOf(line), str(KoKai, "a"));
-        QVERIFY(item(w.get(), "Pastesel")->isEnabled());
+        QVERIFY(item(w.get(), "pasteItem")->isEnabled());
     }
 
     void shiftInsertAndTheContextMenuPathsConvertToo()
@@ -475,16 +505,16 @@ private slots:
 
         // A disabled item's shortcut does nothing at all: it would otherwise
         // commit the pending candidate.
-        item(w.get(), "StandardKbd")->trigger();
+        item(w.get(), "phoneticItem")->trigger();
         QVERIFY(session().thaiInputOn());   // from the F2 above
         QTest::keyClick(line, Qt::Key_K);
         ctrl(Qt::Key_V);
-        QVERIFY(!item(w.get(), "Pastesel")->isEnabled());
+        QVERIFY(!item(w.get(), "pasteItem")->isEnabled());
         QCOMPARE(bytesOf(line), str("--", KhoKhwai, "--"));
         QCOMPARE(session().pendingLetter(), 'K');
 
         // Exit: the keys still queued behind it are dropped.
-        QSignalSpy exit(item(w.get(), "exitsel"), &QAction::triggered);
+        QSignalSpy exit(item(w.get(), "exitItem"), &QAction::triggered);
         ctrl(Qt::Key_F);
         QCOMPARE(exit.count(), 1);
         QTest::keyClick(line, Qt::Key_K);
@@ -507,9 +537,9 @@ private slots:
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcicon.xpm"))));
         QCOMPARE(w->windowTitle(), off);
 
-        item(w.get(), "StandardKbd")->trigger();
-        QVERIFY(item(w.get(), "StandardKbd")->isChecked());
-        QVERIFY(!item(w.get(), "Thaikeyboard")->isChecked());
+        item(w.get(), "phoneticItem")->trigger();
+        QVERIFY(item(w.get(), "phoneticItem")->isChecked());
+        QVERIFY(!item(w.get(), "keyMapItem")->isChecked());
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcicon.xpm"))));
         QCOMPARE(w->windowTitle(), off);
         QTest::keyClick(line, Qt::Key_F2);
@@ -517,11 +547,11 @@ private slots:
         QCOMPARE(w->windowTitle(), phonetic);
 
         // Choosing the item already checked keeps it checked: one exclusive choice.
-        item(w.get(), "StandardKbd")->trigger();
-        QVERIFY(item(w.get(), "StandardKbd")->isChecked());
-        item(w.get(), "Thaikeyboard")->trigger();
-        QVERIFY(item(w.get(), "Thaikeyboard")->isChecked());
-        QVERIFY(!item(w.get(), "StandardKbd")->isChecked());
+        item(w.get(), "phoneticItem")->trigger();
+        QVERIFY(item(w.get(), "phoneticItem")->isChecked());
+        item(w.get(), "keyMapItem")->trigger();
+        QVERIFY(item(w.get(), "keyMapItem")->isChecked());
+        QVERIFY(!item(w.get(), "phoneticItem")->isChecked());
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/thaiicon.xpm"))));
         QCOMPARE(w->windowTitle(), keyMap);
     }
@@ -552,7 +582,7 @@ private slots:
         QCOMPARE(bytesOf(line), str(KoKai, MaiTho));
 
         line->clear();
-        item(w.get(), "StandardKbd")->trigger();
+        item(w.get(), "phoneticItem")->trigger();
         QTest::keyClicks(line, "kk");
         QCOMPARE(bytesOf(line), str("--", KhoKhai, "--"));
         QCOMPARE(line->selectedText(), line->text());
@@ -583,7 +613,7 @@ private slots:
         QFETCH(int, ending);
         QFETCH(QString, after);
         press(line, "x");
-        item(w.get(), "StandardKbd")->trigger();
+        item(w.get(), "phoneticItem")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClick(line, Qt::Key_K);
         QCOMPARE(bytesOf(line), str("x", preview(KhoKhwai)));
@@ -677,14 +707,14 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, after);
         press(line, "x");
-        item(w.get(), "StandardKbd")->trigger();
+        item(w.get(), "phoneticItem")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClick(line, Qt::Key_K);
         QCOMPARE(bytesOf(line), str("x--", KhoKhwai, "--"));
         if (leave == "F2")
             QTest::keyClick(line, Qt::Key_F2);
         else if (leave == "keymap")
-            item(w.get(), "Thaikeyboard")->trigger();
+            item(w.get(), "keyMapItem")->trigger();
         if (key == "\b")
             QTest::keyClick(line, Qt::Key_Backspace);
         else
@@ -706,7 +736,7 @@ private slots:
     void replaceIsAllOrNothingAtTheLengthLimit()
     {
         line->setMaxLength(3);
-        item(w.get(), "StandardKbd")->trigger();
+        item(w.get(), "phoneticItem")->trigger();
         QTest::keyClick(line, Qt::Key_F2);
         QTest::keyClicks(line, "b");
         QTest::keyClick(line, Qt::Key_K);   // the preview needs five characters
@@ -720,7 +750,7 @@ private slots:
         const QFont before = line->font();
         const QRect geometry = w->geometry();
         whenModal([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
-        item(w.get(), "Fontsel")->trigger();
+        item(w.get(), "fontItem")->trigger();
         QCOMPARE(line->font(), before);
         QCOMPARE(w->geometry(), geometry);
 
@@ -731,7 +761,7 @@ private slots:
             chooser->setCurrentFont(big);
             static_cast<QDialog *>(dialog)->accept();
         });
-        item(w.get(), "Fontsel")->trigger();
+        item(w.get(), "fontItem")->trigger();
         QCOMPARE(line->palette().color(QPalette::Text), QColor(192, 192, 192));
         QCOMPARE(line->font().pointSize(), 40);
         QCOMPARE(line->height(), line->fontMetrics().height() + 8);
@@ -745,7 +775,7 @@ private slots:
             colours->setCurrentIndex(colours->findText(QStringLiteral("Navy")));
             static_cast<QDialog *>(dialog)->accept();
         });
-        item(w.get(), "Fontsel")->trigger();
+        item(w.get(), "fontItem")->trigger();
         QCOMPARE(line->palette().color(QPalette::Text), QColor(0, 0, 128));
     }
 
@@ -757,7 +787,7 @@ private slots:
             safety.setSingleShot(true);
             connect(&safety, &QTimer::timeout, this, [this, &stuck] {
                 stuck = true;
-                child<QDialog>(w.get(), "FontDialog1")->reject();
+                child<QDialog>(w.get(), "fontDialog")->reject();
             });
             whenModal([key, &safety](QWidget *dialog) {
                 auto *family = child<QFontDialog>(dialog, "fontChooser")->findChild<QLineEdit *>();
@@ -765,19 +795,19 @@ private slots:
                 safety.start(2000);
                 QTest::keyClick(family, key);
             });
-            item(w.get(), "Fontsel")->trigger();
+            item(w.get(), "fontItem")->trigger();
             QVERIFY(!stuck);
-            QDialog *fonts = child<QDialog>(w.get(), "FontDialog1");
+            QDialog *fonts = child<QDialog>(w.get(), "fontDialog");
             QVERIFY(child<QFontDialog>(fonts, "fontChooser")->isVisibleTo(fonts));
         }
     }
 
     void fontPresetIsAThaiFixedFaceAt16Pixels()
     {
-        const QFont preset = child<korvo::FontDialog>(w.get(), "FontDialog1")->chosenFont();
+        const QFont preset = child<korvo::FontDialog>(w.get(), "fontDialog")->chosenFont();
         QCOMPARE(QFontInfo(preset).pixelSize(), 16);
         QCOMPARE(preset.family(), QStringLiteral("Tlwg Typo"));
-        QCOMPARE(child<korvo::FontDialog>(w.get(), "FontDialog1")->colour(), QColor(192, 192, 192));
+        QCOMPARE(child<korvo::FontDialog>(w.get(), "fontDialog")->colour(), QColor(192, 192, 192));
     }
 
     // The greeting: the about box comes once the main window has been
@@ -787,33 +817,35 @@ private slots:
         closeWindow();
         w = std::make_unique<korvo::MainWindow>();
         w->greetAfterFirstPaint();
-        QVERIFY(!w->findChild<QDialog *>(QStringLiteral("fabout")));
+        QVERIFY(!w->findChild<QDialog *>(QStringLiteral("aboutBox")));
         w->showCentred();
-        QTRY_VERIFY(w->findChild<QDialog *>(QStringLiteral("fabout")));
-        auto *box = child<QDialog>(w.get(), "fabout");
+        QTRY_VERIFY(w->findChild<QDialog *>(QStringLiteral("aboutBox")));
+        auto *box = child<QDialog>(w.get(), "aboutBox");
         QTRY_VERIFY(box->isVisible());
         QVERIFY(!box->isModal());
         QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(box->size(), QSize(272, 361));
-        QCOMPARE(child<QLabel>(box, "L5")->text(),
+        // The program's icon, read from its picture when the box is made.
+        QCOMPARE(box->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        QCOMPARE(child<QLabel>(box, "mirrorLabel")->text(),
                  QStringLiteral("https://mirror.korvo.example.net/  - (a mirrorsite)"));
-        const QList<QLabel *> lines = child(box, "Panel1")->findChildren<QLabel *>();
+        const QList<QLabel *> lines = child(box, "aboutPanel")->findChildren<QLabel *>();
         QCOMPARE(lines.size(), 10);   // the logo and nine lines
         for (QLabel *label : lines)
-            QVERIFY2(label->geometry().right() < child(box, "Panel1")->width() - 2, qPrintable(label->text()));
+            QVERIFY2(label->geometry().right() < child(box, "aboutPanel")->width() - 2, qPrintable(label->text()));
 
         QTest::keyClick(box, Qt::Key_Escape);
         QVERIFY(box->isVisible());
-        child<QPushButton>(box, "Okbtn")->click();
+        child<QPushButton>(box, "okButton")->click();
         QVERIFY(!box->isVisible());
 
         const QPoint place = box->pos();
         bool wasModal = false;
         whenModal([&wasModal](QWidget *dialog) {
             wasModal = dialog->isModal();
-            child<QPushButton>(dialog, "Okbtn")->click();
+            child<QPushButton>(dialog, "okButton")->click();
         });
-        item(w.get(), "about")->trigger();
+        item(w.get(), "aboutItem")->trigger();
         QVERIFY(wasModal);
         QVERIFY(!box->isVisible());
         QCOMPARE(box->pos(), place);

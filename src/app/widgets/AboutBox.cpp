@@ -32,7 +32,7 @@ public:
 QIcon programIcon()
 {
     if (QGuiApplication::windowIcon().isNull())
-        QGuiApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/MAINICON.xpm"), "XPM")));
+        QGuiApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/pictures/programicon.xpm"), "XPM")));
     return QGuiApplication::windowIcon();
 }
 
@@ -42,7 +42,7 @@ AboutBox::AboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("fabout"));
+    setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("About Korvo v1.0"));
     setWindowIcon(programIcon());
     setFont(fonts::aboutBox());
@@ -51,7 +51,7 @@ AboutBox::AboutBox(QWidget *parent)
     installEventFilter(new IgnoreEscape(this));
 
     auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("aboutPanel"));
     panel->setGeometry(6, 8, 260, 315);
     panel->setFrameStyle(QFrame::Box | QFrame::Sunken);   // lowered outside, raised inside
     panel->setAutoFillBackground(true);
@@ -64,15 +64,15 @@ AboutBox::AboutBox(QWidget *parent)
 
     // The lines of text, each as wide as its text, 25 pixels apart.
     const std::pair<const char *, const char *> lines[] = {
-        {"l0", "Korvo types Thai on a Latin keyboard."},
-        {"l1", "You have to install and select a Thai font"},
-        {"L2", "before you can type Thai. Open readme.txt!"},
-        {"L3", "For more Thai Software check:"},
-        {"L4", "https://korvo.example.org/"},
-        {"L5", "https://mirror.korvo.example.net/  - (a mirrorsite)"},
-        {"L6", "Copyright (C) 2026 the Korvo developers"},
-        {"L7", "E-mail: info@korvo.example.org"},
-        {"l8", "E-mail: support@korvo.example.org"},
+        {"purposeLabel", "Korvo types Thai on a Latin keyboard."},
+        {"fontNeededLabel", "You have to install and select a Thai font"},
+        {"readmeLabel", "before you can type Thai. Open readme.txt!"},
+        {"moreSoftwareLabel", "For more Thai Software check:"},
+        {"websiteLabel", "https://korvo.example.org/"},
+        {"mirrorLabel", "https://mirror.korvo.example.net/  - (a mirrorsite)"},
+        {"copyrightLabel", "Copyright (C) 2026 the Korvo developers"},
+        {"infoMailLabel", "E-mail: info@korvo.example.org"},
+        {"supportMailLabel", "E-mail: support@korvo.example.org"},
     };
     int top = 95;
     for (const auto &[name, text] : lines) {
@@ -85,7 +85,7 @@ AboutBox::AboutBox(QWidget *parent)
 
     // OK ends a modal showing, or hides the box shown at start-up.
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Okbtn"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(101, 330, 70, 24);
     ok->setDefault(false);
     connect(ok, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });

@@ -7,8 +7,8 @@ namespace korvo {
 GlyphImageList GlyphImageList::ofThaiGlyphs()
 {
     GlyphImageList images;
-    images.addMasked(QImage(QStringLiteral(":/pictures/glyphs1.pbm"), "PBM"));
-    images.addMasked(QImage(QStringLiteral(":/pictures/glyphs2.pbm"), "PBM"));
+    images.addMasked(QImage(QStringLiteral(":/pictures/glyphs-a0-cf.pbm"), "PBM"));
+    images.addMasked(QImage(QStringLiteral(":/pictures/glyphs-d0-ff.pbm"), "PBM"));
     return images;
 }
 

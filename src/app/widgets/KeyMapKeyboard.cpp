@@ -86,7 +86,7 @@ KeyMapKeyboard::KeyMapKeyboard(QWidget *parent, std::function<void(Byte)> type) 
 {
     keys_ = new KeyboardCells(
         parent, GlyphImageList(), [](Byte) {}, QAccessible::Client);
-    keys_->setObjectName(QStringLiteral("KeyMapKeyboard"));
+    keys_->setObjectName(QStringLiteral("keyMapKeyboard"));
     keys_->setAccessibleName(QStringLiteral("Key map"));
     keys_->setGeometry(0, 0, KeyboardWidth, KeyMapHeight);
     keys_->setCursor(Qt::ArrowCursor);

@@ -41,10 +41,10 @@ MainWindow::MainWindow(QWidget *parent)
       menu_(new MenuBar(this)), fontDialog_(new FontDialog(fonts::fontDialogPreset(), Silver, this)),
       captionBack_(new QTimer(this))
 {
-    setObjectName(QStringLiteral("fthaitext"));
+    setObjectName(QStringLiteral("mainWindow"));
     // The edit line has its own font before the window's is set, so that the
     // window's font, which no text shows, is never resolved for it.
-    edit_->setObjectName(QStringLiteral("buffer"));
+    edit_->setObjectName(QStringLiteral("editLine"));
     edit_->setAccessibleName(tr("Thai text"));
     edit_->setFont(fonts::editLine());
     QFont windowFont(QStringLiteral("Courier New"));
@@ -55,7 +55,7 @@ MainWindow::MainWindow(QWidget *parent)
     client_->setCursor(Qt::IBeamCursor);
     layout()->setSizeConstraint(QLayout::SetFixedSize);   // the user cannot resize the window
 
-    fontDialog_->setObjectName(QStringLiteral("FontDialog1"));
+    fontDialog_->setObjectName(QStringLiteral("fontDialog"));
 
     setMenuBar(menu_);
     connectMenu();

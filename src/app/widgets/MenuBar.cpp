@@ -81,7 +81,7 @@ QMenu *dropDown(QMenuBar *bar, const char *name, const QString &caption)
 
 MenuBar::MenuBar(QWidget *parent) : QMenuBar(parent)
 {
-    setObjectName(QStringLiteral("MainMenu"));
+    setObjectName(QStringLiteral("menuBar"));
     setFont(QApplication::font("QMenuBar"));
     auto *style = new BlankItemStyle;
     style->setParent(this);
@@ -92,44 +92,44 @@ MenuBar::MenuBar(QWidget *parent) : QMenuBar(parent)
             addAction(QString());
     };
 
-    exit = item(this, "exitsel", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    exit = item(this, "exitItem", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_F));
     blanks(BlankItemsBetween);
 
-    editMenu = dropDown(this, "editopt", tr("&Edit"));
-    cut = item(editMenu, "Cutsel", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    copy = item(editMenu, "Copysel", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    copyLine = item(editMenu, "CopyLine", tr("Copy &line"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    paste = item(editMenu, "Pastesel", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    selectAll = item(editMenu, "SelectAll1", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    editMenu = dropDown(this, "editMenu", tr("&Edit"));
+    cut = item(editMenu, "cutItem", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    copy = item(editMenu, "copyItem", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    copyLine = item(editMenu, "copyLineItem", tr("Copy &line"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    paste = item(editMenu, "pasteItem", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    selectAll = item(editMenu, "selectAllItem", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
     blanks(BlankItemsBetween);
 
-    keyboards = item(this, "virtualkeyboard", tr("&Virtual kbd"), QKeySequence(Qt::Key_F4));
+    keyboards = item(this, "keyboardsItem", tr("&Virtual kbd"), QKeySequence(Qt::Key_F4));
     blanks(BlankItemsBetween);
 
-    keyMapKeyboard = item(this, "keymapkeyboard", tr("Key &map"), QKeySequence(Qt::Key_F3));
+    keyMapKeyboard = item(this, "keyMapKeyboardItem", tr("Key &map"), QKeySequence(Qt::Key_F3));
     blanks(BlankItemsBetween);
 
-    thaiInput = item(this, "keyboard", tr("&Keyboard F2"), QKeySequence(Qt::Key_F2));
+    thaiInput = item(this, "thaiInputItem", tr("&Keyboard F2"), QKeySequence(Qt::Key_F2));
     blanks(BlankItemsBetween);
 
-    optionsMenu = dropDown(this, "Options", tr("&Options"));
+    optionsMenu = dropDown(this, "optionsMenu", tr("&Options"));
     auto *checkMarks = new CheckMarkStyle;
     checkMarks->setParent(optionsMenu);
     optionsMenu->setStyle(checkMarks);
     methods = new QActionGroup(optionsMenu);
-    keyMap = item(optionsMenu, "Thaikeyboard", tr("&Thai keyboard "));
-    phonetic = item(optionsMenu, "StandardKbd", tr("Thai on &Standard Kbd."));
-    bySound = item(optionsMenu, "BySound", tr("Thai &by sound"));
+    keyMap = item(optionsMenu, "keyMapItem", tr("&Thai keyboard "));
+    phonetic = item(optionsMenu, "phoneticItem", tr("Thai on &Standard Kbd."));
+    bySound = item(optionsMenu, "bySoundItem", tr("Thai &by sound"));
     for (QAction *method : {keyMap, phonetic, bySound}) {
         method->setCheckable(true);
         methods->addAction(method);
     }
     keyMap->setChecked(true);
-    optionsMenu->addSeparator()->setObjectName(QStringLiteral("N4"));
-    font = item(optionsMenu, "Fontsel", tr("&Font"));
+    optionsMenu->addSeparator()->setObjectName(QStringLiteral("optionsSeparator"));
+    font = item(optionsMenu, "fontItem", tr("&Font"));
     blanks(BlankItemsBeforeAbout);
 
-    about = item(this, "about", tr("&About..."));
+    about = item(this, "aboutItem", tr("&About..."));
 }
 
 QAction *MenuBar::shortcutItem(const QKeyEvent &key) const

@@ -36,7 +36,7 @@ OnScreenKeyboards::OnScreenKeyboards(QWidget *parent, std::function<void(Byte)> 
     : QObject(parent), images_(GlyphImageList::ofThaiGlyphs())
 {
     letterPanel_ = new KeyboardCells(parent, images_, type, QAccessible::Border);
-    letterPanel_->setObjectName(QStringLiteral("Panel1"));
+    letterPanel_->setObjectName(QStringLiteral("letterPanel"));
     letterPanel_->setGeometry(0, 0, KeyboardWidth, LetterPanelHeight);
     letterPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     letterPanel_->setLineWidth(1);
@@ -56,7 +56,7 @@ OnScreenKeyboards::OnScreenKeyboards(QWidget *parent, std::function<void(Byte)> 
     });
 
     palette_ = new KeyboardCells(parent, images_, std::move(type), QAccessible::Client);
-    palette_->setObjectName(QStringLiteral("ToolBar2"));
+    palette_->setObjectName(QStringLiteral("palette"));
     palette_->setGeometry(0, LetterPanelHeight, KeyboardWidth, PaletteHeight);
     palette_->setCursor(Qt::ArrowCursor);
     std::vector<Cell> items;
