@@ -62,7 +62,7 @@ private:
         return size_ > 0;
     }
 
-    std::array<char, 64 * 1024> buffer_{};
+    std::array<char, std::size_t{64} << 10> buffer_{};
     std::size_t at_ = 0;
     std::size_t size_ = 0;
 };

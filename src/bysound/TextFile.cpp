@@ -91,7 +91,7 @@ LinesRead forEachLine(const std::string &path, const TextFileLimits &limits,
         return read;
     }
 
-    std::array<char, 64 * 1024> chunk{};
+    std::array<char, std::size_t{64} << 10> chunk{};
     std::string pending;     // the start of a line that goes on in the next chunk
     bool skipping = false;   // within a line too long, until its end
     std::size_t total = 0;

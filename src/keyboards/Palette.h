@@ -15,7 +15,7 @@ struct PaletteItem {
     const char *name;
     const char *hint;   // nullptr for a gap, which shows no picture and no hint
     Byte character;     // its glyph cell shows on the button
-    bool pressable;     // gaps tr2, tr3 and tr4 type nothing
+    bool pressable;     // the three gaps (gap_after_...) type nothing
 };
 
 inline constexpr int PaletteHeight = 92;
@@ -97,7 +97,7 @@ inline constexpr std::array<PaletteItem, 88> PaletteItems{{
     {"ru", "ru", Ru, true},
     {"lu", "lu", Lu, true},
     {"lakkhangyao", "lakkhangyao", Lakkhangyao, true},
-    {"tr1", nullptr, Nikhahit, true},
+    {"nikhahit", nullptr, Nikhahit, true},
     {"mai_ek", "mai ek", MaiEk, true},
     {"mai_tho", "mai tho", MaiTho, true},
     {"mai_tri", "mai tri", MaiTri, true},
@@ -113,14 +113,14 @@ inline constexpr std::array<PaletteItem, 88> PaletteItems{{
     {"paet", "8 paet", ThaiDigitEight, true},
     {"kao", "9 kao", ThaiDigitNine, true},
     {"baht", nullptr, EmptySlot, true},
-    {"tr2", nullptr, EmptySlot, false},
+    {"gap_after_baht", nullptr, EmptySlot, false},
     {"fongman", "fongman", Fongman, true},
-    {"tr3", nullptr, EmptySlot, false},
+    {"gap_after_fongman", nullptr, EmptySlot, false},
     {"paiyannoi", "paiyannoi", Paiyannoi, true},
     {"mai_yamok", "mai yamok", Maiyamok, true},
     {"pinthu", "pinthu", Phinthu, true},
     {"khomut", "khomut", Khomut, true},
-    {"tr4", nullptr, EmptySlot, false},
+    {"gap_after_khomut", nullptr, EmptySlot, false},
     {"mai_chattawa", "mai chattawa", MaiChattawa, true},
     {"karan", "karan (thanthakhat)", Thanthakhat, true},
     {"maitaikhu", "maitaikhu", Maitaikhu, true},

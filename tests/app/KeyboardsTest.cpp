@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(paletteItem("ru").rect().y(), 46);
         QCOMPARE(paletteItem("ru").name(), QString::fromUtf8("\u0E24 ru"));
         QCOMPARE(paletteItem("lu").name(), QString::fromUtf8("\u0E26 lu"));
-        for (const char *gap : {"tr1", "baht", "tr2", "tr3", "tr4"}) {
+        for (const char *gap : {"nikhahit", "baht", "gap_after_baht", "gap_after_fongman", "gap_after_khomut"}) {
             QVERIFY2(!paletteItem(gap).isButton(), gap);
             QVERIFY2(paletteItem(gap).face()->text(QAccessible::Description).isEmpty(), gap);
         }
@@ -152,7 +152,7 @@ private slots:
         paletteItem("ha").hover();
         QTRY_VERIFY(!QToolTip::isVisible());
 
-        for (const char *gap : {"tr1", "baht", "tr4"})
+        for (const char *gap : {"nikhahit", "baht", "gap_after_khomut"})
             QVERIFY2(tipAt(paletteItem(gap)).isEmpty(), gap);
         QVERIFY(tipAt(letter('G')).isEmpty());
         hover('g');
@@ -187,11 +187,11 @@ private slots:
         ko.send(QEvent::MouseButtonRelease, Qt::LeftButton);
         QCOMPARE(bytesOf(line), str(KoKai, KoKai));
 
-        paletteItem("tr1").click();   // nikhahit, composed with ko kai
+        paletteItem("nikhahit").click();   // nikhahit, composed with ko kai
         paletteItem("baht").click();
-        paletteItem("tr2").click();
-        paletteItem("tr3").click();
-        paletteItem("tr4").click();
+        paletteItem("gap_after_baht").click();
+        paletteItem("gap_after_fongman").click();
+        paletteItem("gap_after_khomut").click();
         QCOMPARE(bytesOf(line), str(KoKai, KoKai, Nikhahit));
     }
 
@@ -263,7 +263,7 @@ private slots:
 
         QCOMPARE(paletteItem("ko_kai").name(), QString::fromUtf8("\u0E01 ko kai"));
         QCOMPARE(paletteItem("karan").name(), QString::fromUtf8("\u0E4C karan (thanthakhat)"));
-        for (const char *gap : {"tr1", "baht", "tr2"}) {
+        for (const char *gap : {"nikhahit", "baht", "gap_after_baht"}) {
             QVERIFY2(paletteItem(gap).name().isEmpty(), gap);
             QVERIFY2(!paletteItem(gap).face()->actionInterface(), gap);
         }
