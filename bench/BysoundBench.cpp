@@ -1,13 +1,14 @@
 // bysound-dictionary-load: the time from reading the system's Thai
 // dictionary to the candidate search's first answer (one call for "a", so
-// that whatever the search builds from the dictionary is built), in
-// milliseconds of wall time, since the user waits for the file too; the
-// median of several loads in this process.
+// that whatever the search builds from the dictionary is built: the
+// language model of the words' frequencies among it), in milliseconds of
+// wall time, since the user waits for the file too; the median of several
+// loads in this process.
 //
 // bysound-dictionary-memory: the resident memory that the first load adds to
-// this fresh process (/proc/self/statm before and after, the dictionary and
-// the search still held), in MiB; the bytes the dictionary says it holds are
-// shown beside it.
+// this fresh process (/proc/self/statm before and after, the dictionary, the
+// model and the search still held), in MiB; the bytes the dictionary says it
+// holds are shown beside it.
 //
 //   bysound_bench [DICTIONARY]
 #include "CandidateSearch.h"
@@ -87,7 +88,7 @@ int main(int argc, char **argv)
         times.push_back(load(path).milliseconds);
     std::sort(times.begin(), times.end());
 
-    std::printf("bysound-dictionary-load: value=%.1f goal=150 unit=ms loads=%d words=%zu\n", times[times.size() / 2],
+    std::printf("bysound-dictionary-load: value=%.1f goal=80 unit=ms loads=%d words=%zu\n", times[times.size() / 2],
                 Loads, words);
     std::printf("bysound-dictionary-memory: value=%.1f goal=8 unit=MiB bytes-held=%.1fMiB\n", (after - before) / MiB,
                 held / MiB);

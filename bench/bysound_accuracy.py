@@ -11,8 +11,15 @@ administrative city inside Chon Buri, is no province and is left out. The
 two names that the translation leaves in Latin letters (Krung Thep Maha
 Nakhon and Bueng Kan) are given their Thai below.
 
-bysound-everyday-top1: the table bench/bysound-everyday.tsv of everyday
-words and phrases as people type them; a hit is its Thai first.
+bysound-everyday-top1, -top5: the table bench/bysound-everyday.tsv of
+everyday words and phrases as people type them; a hit is its Thai first, or
+among the first five.
+
+bysound-everyday-presses-per-character: the keys pressed for each Thai
+character written, over the same table: the letters and spaces typed, and
+one press to take the word (Enter or Space for the first candidate, a digit
+for the second to the ninth); a word not among the nine counts as failed and
+is listed among the misses, and its keys are left out.
 
 bysound-development-top1, -top5 (for information): the set of everyday words
 and Bangkok's districts that the rules were developed against,
@@ -143,6 +150,23 @@ def measure(program, dictionary, cases, goals, misses):
         sys.stdout.flush()
 
 
+def measure_presses(program, dictionary, cases, goal, misses):
+    """Prints the keys pressed for each Thai character written over the cases."""
+    found_of = candidates_of(program, dictionary, [given for given, _ in cases])
+    presses = characters = failed = 0
+    name = 'bysound-everyday-presses-per-character'
+    for (given, expected), found in zip(cases, found_of):
+        if expected not in found[:9]:
+            failed += 1
+            print(f"{name}\t{given}\t{expected}\t{found[0] if found else '-'}", file=misses)
+            continue
+        presses += len(given) + 1
+        characters += len(expected)
+    value = presses / characters if characters else 0
+    print(f'{name}: value={value:.2f} goal={goal} presses={presses} characters={characters} failed={failed}')
+    sys.stdout.flush()
+
+
 def main():
     parser = argparse.ArgumentParser(description='The accuracy figures of typing by sound.')
     parser.add_argument('--candidates', default=str(HERE.parent / 'build' / 'korvo-candidates'))
@@ -150,14 +174,15 @@ def main():
     parser.add_argument('--misses', help='write the misses to this file instead of standard error')
     arguments = parser.parse_args()
 
-    province_figures = [('bysound-provinces-top1', 1, '0.75'), ('bysound-provinces-top5', 5, '0.90')]
-    everyday_figures = [('bysound-everyday-top1', 1, '0.85')]
-    development_figures = [('bysound-development-top1', 1, 'info'), ('bysound-development-top5', 5, 'info')]
+    province_figures = [('bysound-provinces-top1', 1, '0.92'), ('bysound-provinces-top5', 5, '0.97')]
+    everyday_figures = [('bysound-everyday-top1', 1, '0.85'), ('bysound-everyday-top5', 5, '0.95')]
+    development_figures = [('bysound-development-top1', 1, '0.85'), ('bysound-development-top5', 5, 'info')]
     with (open(arguments.misses, 'w', encoding='utf-8') if arguments.misses
           else contextlib.nullcontext(sys.stderr)) as misses:
         print('figure\tinput\texpected\tfirst', file=misses)
         if not Path(arguments.dictionary).is_file():
-            skipped([name for name, _, _ in province_figures + everyday_figures + development_figures],
+            skipped([name for name, _, _ in province_figures + everyday_figures + development_figures]
+                    + ['bysound-everyday-presses-per-character'],
                     f'no Thai dictionary at {arguments.dictionary} (hunspell-th)')
             return
         cases, why = provinces()
@@ -166,6 +191,7 @@ def main():
         else:
             skipped([name for name, _, _ in province_figures], why)
         measure(arguments.candidates, arguments.dictionary, table(EVERYDAY), everyday_figures, misses)
+        measure_presses(arguments.candidates, arguments.dictionary, table(EVERYDAY), '1.5', misses)
         measure(arguments.candidates, arguments.dictionary, table(DEVELOPMENT), development_figures, misses)
 
 

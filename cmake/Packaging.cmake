@@ -58,6 +58,16 @@ Files: *
 Copyright: ${_korvo_copyright}
 License: Expat
 
+Files: data/thai-word-frequency/*
+Copyright: none: the PyThaiNLP project's lists of Thai word frequencies
+ (pythainlp/corpus/tnc_freq.txt, from the Thai National Corpus, and
+ ttc_freq.txt, from the Thai Textbook Corpus), dedicated to the public domain
+Comment: Compiled into korvo and korvo-candidates at build time.
+License: CC0-1.0
+ To the extent possible under law, the PyThaiNLP project has waived all
+ copyright and related or neighboring rights to these word lists. See
+ https://creativecommons.org/publicdomain/zero/1.0/ for the full text.
+
 License: Expat
 ${_korvo_licence}" @ONLY)
 

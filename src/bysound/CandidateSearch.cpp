@@ -6,22 +6,26 @@
 // word begins with dies at its first wrong byte. A beam of the cheapest
 // states is kept for every position of the input; a state at a position
 // holds the Thai so far and where it is in the dictionary (inside a word, or
-// between words). A word boundary costs WordCost, so that of two readings of
-// the same spelling cost the one of fewer words wins; a syllable that no
-// dictionary word spells costs ComposedCost and is written with its cheapest
-// template. The beam at a position depends only on the input before it, so a
-// composition growing or shrinking keeps the beams of its common beginning,
-// and a key costs the syllables that end at the new letter. Of equal costs,
-// fewer words rank first, then what the user took, then words that are part
-// of more of the dictionary's compounds (the one sign of a common word that a
-// plain list of words gives).
+// between words). Each word finished costs what the language model says
+// (how often it is written), in the same unit as the spelling, and a state
+// inside a word is ranked with the least its word can still cost, so that
+// the beams prune by the whole cost; a syllable that no dictionary word
+// spells costs ComposedCost beside a word the frequency lists lack, and is
+// written with its cheapest template. The beam at a position depends only on
+// the input before it, so a composition growing or shrinking keeps the beams
+// of its common beginning, and a key costs the syllables that end at the new
+// letter. An input that ends inside a word offers the likeliest word that
+// goes on from there. What the user took before costs less; of equal costs,
+// fewer words rank first.
 #include "CandidateSearch.h"
 
+#include "Costs.h"
 #include "Romanisation.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <queue>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -32,10 +36,6 @@ namespace {
 
 using namespace romanisation;
 
-constexpr int WordCost = 6;             // each word (or composed syllable) finished
-constexpr int ComposedCost = 10;        // a syllable spelt without the dictionary
-constexpr int CompletionCost = 4;       // the input ends inside a word: its shortest word is offered
-constexpr int SkippedLetterCost = 20;   // a letter that no syllable reads
 constexpr std::size_t BeamWidth = 24;
 constexpr std::size_t MostSyllableLetters = 14;   // "kha" + "khr" + "ueai" + "ng" is 12
 constexpr Byte Separator = '\'';
@@ -159,33 +159,30 @@ bool fits(const VowelTemplate &pattern, Vowel vowel, const std::span<const Sound
 }   // namespace
 
 // Where new states go. Once it holds `enough` states, a state costing more
-// than the `enough`-th cheapest is not taken, and walks costing more stop.
-
+// than the `enough`-th cheapest is not taken, and walks that cannot end
+// below that stop (a walk has a word to pay still, at least `leastWord`).
 struct CandidateSearch::Sink {
     std::vector<State> states;
     std::size_t enough = 0;
     int limit = std::numeric_limits<int>::max();
-    std::array<std::uint32_t, 256> counts{};
+    int leastWord = 0;
+    std::priority_queue<int> cheapest;   // the `enough` cheapest costs taken, the dearest on top
 
-    static int due(const State &state) { return state.cost + (state.word.depth != 0 ? WordCost : 0); }
-    bool wanted(int cost) const { return cost + WordCost <= limit; }
+    static int due(const State &state) { return state.cost + state.toCome; }
+    bool wanted(int cost) const { return cost + leastWord <= limit; }
     void add(State &&state)
     {
         const int cost = due(state);
         if (cost > limit)
             return;
         states.push_back(std::move(state));
-        ++counts[std::size_t(std::min(cost, 255))];
-        if (enough == 0 || states.size() < enough)
+        if (enough == 0)
             return;
-        std::size_t total = 0;
-        for (int c = 0; c < 256; ++c) {
-            total += counts[std::size_t(c)];
-            if (total >= enough) {
-                limit = std::min(limit, c);
-                return;
-            }
-        }
+        cheapest.push(cost);
+        if (cheapest.size() > enough)
+            cheapest.pop();
+        if (cheapest.size() == enough)
+            limit = std::min(limit, cheapest.top());
     }
 };
 
@@ -198,16 +195,39 @@ struct CandidateSearch::Expansion {
     Sink &out;
 };
 
-CandidateSearch::CandidateSearch(std::shared_ptr<const Dictionary> dictionary) : dictionary_(std::move(dictionary)) {}
-
-void CandidateSearch::setDictionary(std::shared_ptr<const Dictionary> dictionary)
+CandidateSearch::CandidateSearch(std::shared_ptr<const Dictionary> dictionary,
+                                 std::shared_ptr<const LanguageModel> model)
 {
+    setDictionary(std::move(dictionary), std::move(model));
+}
+
+void CandidateSearch::setDictionary(std::shared_ptr<const Dictionary> dictionary,
+                                    std::shared_ptr<const LanguageModel> model)
+{
+    if (dictionary && !model)
+        model = std::make_shared<FrequencyModel>(*dictionary);
     dictionary_ = std::move(dictionary);
+    model_ = dictionary_ ? std::move(model) : nullptr;
     input_.clear();
     beams_.clear();
 }
 
-void CandidateSearch::took(std::string_view thai) { taken_[std::string(thai)] = ++takenCount_; }
+void CandidateSearch::took(std::string_view thai, std::uint32_t times)
+{
+    std::uint32_t &count = taken_[std::string(thai)];
+    count = times > UINT32_MAX - count ? UINT32_MAX : count + times;
+}
+
+int CandidateSearch::leastWordCost() const
+{
+    return model_ ? model_->cheapest(0, std::uint32_t(dictionary_->size())).first : 0;
+}
+
+std::pair<int, std::uint32_t> CandidateSearch::completion(Dictionary::Prefix word) const
+{
+    const std::uint32_t first = word.first + (dictionary_->isWord(word) ? 1 : 0);
+    return model_->cheapest(first, word.last);
+}
 
 void CandidateSearch::normalise(std::string_view romanised)
 {
@@ -228,7 +248,7 @@ void CandidateSearch::normalise(std::string_view romanised)
     input_ = std::move(input);
     if (beams_.empty()) {
         beams_.resize(1);
-        beams_[0] = {State{{}, {}, 0, 0, 0, false}};
+        beams_[0] = {State{}};
     }
     beams_.resize(std::min(beams_.size(), same + 1));
 }
@@ -286,13 +306,15 @@ void CandidateSearch::finish(Expansion &e, Dictionary::Prefix word, int cost, st
     if (dictionary.isWord(word))
         e.out.add({e.thai,
                    {},
-                   cost + WordCost,
+                   cost + model_->cost(word.first, e.from.lastWord),
+                   0,
                    std::uint8_t(e.from.words + 1),
                    lastFinal,
                    e.from.composed,
-                   std::uint16_t(e.from.compoundsOfWords + dictionary.compounds(word))});
+                   word.first});
     if (dictionary.goesOn(word))
-        e.out.add({e.thai, word, cost, e.from.words, lastFinal, e.from.composed, e.from.compoundsOfWords});
+        e.out.add(
+            {e.thai, word, cost, completion(word).first, e.from.words, lastFinal, e.from.composed, e.from.lastWord});
 }
 
 // The end of a syllable, and the silent letters that may follow it: a tail
@@ -433,6 +455,7 @@ void CandidateSearch::expand(const State &from, const Parse &parse, Sink &out) c
                 State state = from;
                 state.thai += char(onset.thai[0]);
                 state.word = next;
+                state.toCome = completion(next).first;
                 state.cost += parse.cost + onset.cost;
                 state.lastFinal = 0;
                 out.add(std::move(state));
@@ -449,7 +472,7 @@ void CandidateSearch::expand(const State &from, const Parse &parse, Sink &out) c
         for (const Byte leading : LeadingVowels) {
             if (const auto next = dictionary_->step(word, leading); !next.empty()) {
                 e.thai += char(leading);
-                walk(e, 0, next, from.cost + parse.cost + 2);
+                walk(e, 0, next, from.cost + parse.cost + LeadingVowelGuessCost);
                 e.thai.pop_back();
             }
         }
@@ -486,11 +509,12 @@ void CandidateSearch::compose(const State &from, const Parse &parse, Sink &out) 
                          + (parse.coda.empty() ? 0 : parse.coda.front().cost);
     State composed{from.thai,
                    {},
-                   from.cost + parse.cost + rowsCost + ComposedCost + WordCost,
+                   from.cost + parse.cost + rowsCost + ComposedCost + FrequencyModel::floorCost(),
+                   0,
                    std::uint8_t(from.words + 1),
                    0,
                    true,
-                   from.compoundsOfWords};
+                   LanguageModel::NoWord};
     if (parse.kind == Parse::Kind::Partial) {
         onset(composed.thai);
         out.add(std::move(composed));
@@ -565,6 +589,7 @@ void CandidateSearch::fillBeam(std::size_t end)
 {
     Sink sink;
     sink.enough = 2 * BeamWidth;
+    sink.leastWord = leastWordCost();
     if (input_[end - 1] == char(Separator)) {
         sink.states = beams_[end - 1];
     } else {
@@ -590,43 +615,50 @@ std::vector<Candidate> CandidateSearch::candidates(std::string_view romanised, s
 
     Sink sink;
     sink.enough = 2 * BeamWidth;
+    sink.leastWord = leastWordCost();
     if (input_[n - 1] != char(Separator))
         expandAll(n, true, sink);
     std::vector<State> &ends = sink.states;
     ends.insert(ends.end(), beams_[n].begin(), beams_[n].end());
 
-    // Inside a word, the shortest of the first words that go on from here
-    // is offered; that is worked out only for the states that rank.
-    std::vector<std::tuple<int, int, int, int, std::uint32_t>> order;   // cost, words, taken, -common, state
+    // Inside a word, the likeliest word that goes on from here is offered.
+    // A candidate the user took before costs less, the more so the more
+    // often it was taken.
+    struct Ranked {
+        int cost;
+        int words;
+        std::uint32_t state;
+        std::uint32_t completion;
+        auto operator<=>(const Ranked &) const = default;
+    };
+    std::vector<Ranked> order;
     for (std::uint32_t i = 0; i < ends.size(); ++i) {
         const State &state = ends[i];
         if (state.word.depth == 0 && state.words == 0)
             continue;
         const bool inWord = state.word.depth != 0;
-        const int cost = state.cost + (inWord ? CompletionCost + WordCost : 0);
-        int taken = 0;
-        if (!inWord)
-            if (const auto it = taken_.find(state.thai); it != taken_.end())
-                taken = it->second;
-        order.emplace_back(cost, state.words + (inWord ? 1 : 0), -taken, -int(state.compoundsOfWords), i);
+        Ranked ranked{state.cost, state.words, i, LanguageModel::NoWord};
+        if (inWord) {
+            const auto [cost, word] = completion(state.word);
+            ranked.cost += CompletionCost + cost;
+            ranked.words += 1;
+            ranked.completion = word;
+        } else if (const auto it = taken_.find(state.thai); it != taken_.end()) {
+            ranked.cost -= std::min<int>(TakenBonus, 2 + int(std::min<std::uint32_t>(it->second, 64)) / 2);
+        }
+        order.push_back(ranked);
     }
     std::sort(order.begin(), order.end());
     std::vector<Candidate> out;
-    for (const auto &[cost, words, taken, common, i] : order) {
+    for (const Ranked &ranked : order) {
         if (out.size() == most)
             break;
-        const State &state = ends[i];
+        const State &state = ends[ranked.state];
         std::string thai = state.thai;
-        if (state.word.depth != 0) {
-            std::uint32_t best = state.word.first;
-            const std::uint32_t last = std::min(state.word.last, state.word.first + 16);
-            for (std::uint32_t k = state.word.first + 1; k < last; ++k)
-                if (dictionary_->word(k).size() < dictionary_->word(best).size())
-                    best = k;
-            thai.append(dictionary_->word(best).substr(state.word.depth));
-        }
+        if (ranked.completion != LanguageModel::NoWord)
+            thai.append(dictionary_->word(ranked.completion).substr(state.word.depth));
         if (std::none_of(out.begin(), out.end(), [&](const Candidate &c) { return c.thai == thai; }))
-            out.push_back({std::move(thai), cost, !state.composed});
+            out.push_back({std::move(thai), ranked.cost, !state.composed});
     }
     return out;
 }

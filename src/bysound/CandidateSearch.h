@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Dictionary.h"
+#include "LanguageModel.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace korvo::bysound {
@@ -32,10 +34,13 @@ inline constexpr std::size_t MostLetters = 64;
 class CandidateSearch {
 public:
     // Without a dictionary, only spellings composed syllable by syllable.
+    // With one and no model, the words' frequencies make the model.
     CandidateSearch() = default;
-    explicit CandidateSearch(std::shared_ptr<const Dictionary> dictionary);
+    explicit CandidateSearch(std::shared_ptr<const Dictionary> dictionary,
+                             std::shared_ptr<const LanguageModel> model = nullptr);
 
-    void setDictionary(std::shared_ptr<const Dictionary> dictionary);
+    void setDictionary(std::shared_ptr<const Dictionary> dictionary,
+                       std::shared_ptr<const LanguageModel> model = nullptr);
     bool hasDictionary() const { return dictionary_ != nullptr; }
 
     // The candidates for a romanised input (ASCII letters, any case; a space,
@@ -45,19 +50,20 @@ public:
     // only that letter.
     std::vector<Candidate> candidates(std::string_view romanised, std::size_t most = MostCandidates);
 
-    // The user took this candidate: from now on it ranks before candidates
-    // of the same spelling cost (kept in memory only).
-    void took(std::string_view thai);
+    // The user took this candidate: from now on it costs less (TakenBonus
+    // at most), the more the more often it was taken.
+    void took(std::string_view thai, std::uint32_t times = 1);
 
     // One way of having spelt the input up to a position.
     struct State {
         std::string thai;          // TIS-620 so far
         Dictionary::Prefix word;   // the dictionary word being spelt; depth 0 between words
         int cost = 0;
-        std::uint8_t words = 0;               // words (or composed syllables) finished
-        std::uint8_t lastFinal = 0;           // the final consonant of the last syllable, or 0
-        bool composed = false;                // a syllable of it is not from the dictionary
-        std::uint16_t compoundsOfWords = 0;   // the compounds its words are parts of, summed
+        int toCome = 0;                                   // inside a word: the least its word can still cost
+        std::uint8_t words = 0;                           // words (or composed syllables) finished
+        std::uint8_t lastFinal = 0;                       // the final consonant of the last syllable, or 0
+        bool composed = false;                            // a syllable of it is not from the dictionary
+        std::uint32_t lastWord = LanguageModel::NoWord;   // the last dictionary word finished
     };
 
 private:
@@ -72,16 +78,21 @@ private:
     void compose(const State &from, const Parse &parse, Sink &out) const;
     void expandAll(std::size_t end, bool partial, Sink &out) const;
     void finish(Expansion &expansion, Dictionary::Prefix word, int cost, std::uint8_t lastFinal) const;
+    // The least cost and the likeliest of the longer words that begin with
+    // the prefix.
+    std::pair<int, std::uint32_t> completion(Dictionary::Prefix word) const;
+    // The least any word costs.
+    int leastWordCost() const;
     void walk(Expansion &expansion, std::size_t at, Dictionary::Prefix word, int cost) const;
     void walkCoda(Expansion &expansion, std::size_t at, Dictionary::Prefix word, int cost) const;
     void walkSilent(Expansion &expansion, Dictionary::Prefix word, int cost, std::uint8_t lastFinal) const;
     static void prune(std::vector<State> &states, std::size_t keep);
 
     std::shared_ptr<const Dictionary> dictionary_;
-    std::string input_;                            // the letters read: lower case, one separator between syllables
-    std::vector<std::vector<State>> beams_;        // beams_[i]: the best states having spelt input_[0, i)
-    std::unordered_map<std::string, int> taken_;   // candidates taken, by how recently
-    int takenCount_ = 0;
+    std::shared_ptr<const LanguageModel> model_;
+    std::string input_;                       // the letters read: lower case, one separator between syllables
+    std::vector<std::vector<State>> beams_;   // beams_[i]: the best states having spelt input_[0, i)
+    std::unordered_map<std::string, std::uint32_t> taken_;   // candidates taken, and how often
 };
 
 }   // namespace korvo::bysound

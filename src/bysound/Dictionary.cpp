@@ -91,7 +91,6 @@ void Dictionary::index()
             for (unsigned next = 1; next < 256; ++next)
                 second[first * 256 + next] = step(firstBytes_[first], static_cast<unsigned char>(next));
     secondBytes_ = std::move(second);
-    countCompounds();
     findTails();
 }
 
@@ -110,7 +109,7 @@ void Dictionary::findTails()
 }
 
 // The index of a word, or size() when it is not one.
-std::uint32_t Dictionary::find(std::string_view word) const
+std::uint32_t Dictionary::indexOf(std::string_view word) const
 {
     Prefix prefix = all();
     for (const char byte : word) {
@@ -119,32 +118,6 @@ std::uint32_t Dictionary::find(std::string_view word) const
             return std::uint32_t(size());
     }
     return isWord(prefix) ? prefix.first : std::uint32_t(size());
-}
-
-// In sorted order, the words that begin a word are the ones before it that
-// are its prefixes: a stack of them is kept, and for each the rest of the
-// word is looked up.
-void Dictionary::countCompounds()
-{
-    compounds_.assign(offsets_.size(), 0);
-    const auto bump = [this](std::uint32_t index) {
-        if (compounds_[index] < 255)
-            ++compounds_[index];
-    };
-    std::vector<std::uint32_t> heads;
-    for (std::uint32_t index = 0; index < offsets_.size(); ++index) {
-        const std::string_view current = word(index);
-        while (!heads.empty() && !current.starts_with(word(heads.back())))
-            heads.pop_back();
-        for (const std::uint32_t head : heads) {
-            const std::uint32_t tail = find(current.substr(word(head).size()));
-            if (tail < size()) {
-                bump(head);
-                bump(tail);
-            }
-        }
-        heads.push_back(index);
-    }
 }
 
 Dictionary::Prefix Dictionary::step(Prefix prefix, unsigned char byte) const
@@ -207,13 +180,13 @@ Dictionary::Prefix Dictionary::nextAfter(Prefix prefix, Prefix child) const
 
 std::size_t Dictionary::bytesHeld() const
 {
-    std::size_t bytes = bytes_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) + compounds_.capacity()
-                        + sizeof(firstBytes_) + secondBytes_.capacity() * sizeof(Prefix);
+    std::size_t bytes = bytes_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) + sizeof(firstBytes_)
+                        + secondBytes_.capacity() * sizeof(Prefix);
     for (const auto &words : tails_)
         bytes += sizeof(std::vector<std::uint32_t>) + words.capacity() * sizeof(std::uint32_t);
     return bytes;
 }
 
-bool Dictionary::contains(const std::string &word) const { return find(word) < size(); }
+bool Dictionary::contains(const std::string &word) const { return indexOf(word) < size(); }
 
 }   // namespace korvo::bysound

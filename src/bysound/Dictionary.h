@@ -69,6 +69,8 @@ public:
     // The memory the dictionary holds, in bytes.
     std::size_t bytesHeld() const;
     bool contains(const std::string &word) const;
+    // The index of the word in sorted order, or size() when it is no word.
+    std::uint32_t indexOf(std::string_view word) const;
 
     // The empty prefix: every word.
     Prefix all() const { return {0, std::uint32_t(offsets_.size()), 0}; }
@@ -85,10 +87,6 @@ public:
     Prefix nextAfter(Prefix prefix, Prefix child) const;
     // The last byte of a prefix that is not empty and not the empty prefix.
     unsigned char lastByte(Prefix prefix) const { return byteAt(prefix.first, prefix.depth - 1); }
-    // How many compounds of two dictionary words the word of `prefix` is a
-    // part of (at most 255; 0 when the prefix is not a word): a sign of how
-    // common a word is, which a list of words alone can give.
-    int compounds(Prefix prefix) const { return isWord(prefix) ? compounds_[prefix.first] : 0; }
     // Calls f(letters) for each silent tail that words of `prefix` go on
     // with: one to three letters before a ◌์ (the ◌์ not included), each
     // once, at most `most` of them.
@@ -119,15 +117,12 @@ private:
         return static_cast<unsigned char>(bytes_[offsets_[index] + depth]);
     }
     void index();
-    void countCompounds();
     void findTails();
-    std::uint32_t find(std::string_view word) const;
 
     std::string bytes_;                      // the words, each ended by a zero byte
     std::vector<std::uint32_t> offsets_;     // where each word begins, sorted by word, distinct
     std::array<Prefix, 256> firstBytes_{};   // the step from the empty prefix, by byte
     std::vector<Prefix> secondBytes_;        // the step from each one-byte prefix, by both bytes
-    std::vector<std::uint8_t> compounds_;    // for each word, the compounds it is a part of
     // For each position, the words (by index, in order) with a ◌์ there.
     std::vector<std::vector<std::uint32_t>> tails_;
 };

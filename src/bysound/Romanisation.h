@@ -9,6 +9,7 @@
 #pragma once
 
 #include "ByteNames.h"
+#include "Costs.h"
 
 #include <array>
 #include <cstdint>
@@ -361,11 +362,6 @@ inline constexpr auto VowelTemplates = [] {
 }();
 
 // Letters written but not heard, with their costs.
-inline constexpr int SilentRoCost = 1;   // ร after a final consonant: สมุทร, เพชร
-inline constexpr int SilentVowelCost = 2;   // ◌ิ or ◌ุ after a final consonant: ภูมิ, เหตุ, ชาติ
-inline constexpr int SilentTailCost = 2;   // a consonant (or two) under ◌์ after a syllable: จันทร์, เบียร์
-inline constexpr int ImplicitACost = 1;   // a consonant with no written vowel, "a" heard: สบาย, เจริญ
-inline constexpr int LinkingSyllableCost = 1;   // "a" heard after a final consonant, which also begins it: ราช(ะ)
 
 // Text that separates syllables without standing for any Thai.
 inline constexpr std::string_view Separators = " -'";

@@ -35,7 +35,11 @@ public:
 
     // The words offered once they are read; a word being composed is
     // searched again with them by the session's searchAgain.
-    void setDictionary(std::shared_ptr<const Dictionary> dictionary) { search_.setDictionary(std::move(dictionary)); }
+    void setDictionary(std::shared_ptr<const Dictionary> dictionary,
+                       std::shared_ptr<const LanguageModel> model = nullptr)
+    {
+        search_.setDictionary(std::move(dictionary), std::move(model));
+    }
     bool hasDictionary() const { return search_.hasDictionary(); }
 
     bool composing() const override { return composition_.active(); }

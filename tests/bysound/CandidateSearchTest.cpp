@@ -1,4 +1,5 @@
 #include "CandidateSearch.h"
+#include "Costs.h"
 #include "ThaiText.h"
 
 #include <gtest/gtest.h>
@@ -252,23 +253,51 @@ TEST(CandidateSearch, OffersThaiInStoredOrder)
     }
 }
 
-TEST(CandidateSearch, RanksWhatWasTakenFirstAmongEqualCosts)
+// A candidate taken costs less the next time, the more the more often it
+// was taken, but by TakenBonus at most: it never rises above a spelling
+// that costs much less.
+TEST(CandidateSearch, WhatWasTakenCostsLess)
 {
     CandidateSearch search(words());
     const auto before = search.candidates("khao");
     ASSERT_GE(before.size(), 3u);
-    const Candidate last = before.back().cost == before.front().cost ? before.back() : before[1];
-    ASSERT_EQ(last.cost, before.front().cost);
-    search.took(last.thai);
-    EXPECT_EQ(search.candidates("khao").front().thai, last.thai);
-    search.took(before.front().thai);
+    const Candidate second = before[1];
+    ASSERT_LT(second.cost - before.front().cost, TakenBonus);
+    search.took(second.thai, 20);
+    EXPECT_EQ(search.candidates("khao").front().thai, second.thai);
+    search.took(before.front().thai, 40);
     EXPECT_EQ(search.candidates("khao").front().thai, before.front().thai);
-    // Taking does not lift a candidate above a cheaper spelling.
-    const auto dearer
-        = std::find_if(before.begin(), before.end(), [&](const Candidate &c) { return c.cost > before.front().cost; });
+    const auto dearer = std::find_if(before.begin(), before.end(),
+                                     [&](const Candidate &c) { return c.cost > before.front().cost + TakenBonus; });
     ASSERT_NE(dearer, before.end());
-    search.took(dearer->thai);
-    EXPECT_EQ(search.candidates("khao").front().thai, before.front().thai);
+    search.took(dearer->thai, 1000);
+    EXPECT_NE(search.candidates("khao").front().thai, dearer->thai);
+}
+
+// How often words are written decides between spellings alike: homophones,
+// two common words against a long rare one, a completion the likeliest
+// word that goes on from the letters rather than the shortest.
+TEST(CandidateSearch, RanksByHowOftenWordsAreWritten)
+{
+    const auto dictionary = [] {
+        std::vector<std::string> list;
+        for (const char *word : {"ไม่", "ไม้", "ไหม", "ใหม่", "ไป", "ไหน", "ไปไหนมา", "สวัสดี", "ครับ", "คราบ", "ประเทศ",
+                                 "ประเทศไทย", "ประเด็น", "ประดู่"})
+            list.push_back(tis(word));
+        return Dictionary::ofWords(list);
+    }();
+    CandidateSearch search(dictionary);
+    const struct {
+        const char *romanised;
+        const char *first;
+    } cases[] = {
+        {"mai", "ไม่"},                  // the commonest of four homophones
+        {"sawatdi khrap", "สวัสดีครับ"},   // ครับ is written far more than คราบ
+        {"pai nai", "ไปไหน"},           // two common words before a rarer compound that goes on
+        {"prathe", "ประเทศ"},           // the likeliest completion, not the shortest word there
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(first(search, c.romanised), c.first) << c.romanised;
 }
 
 // Against Debian's dictionary: everyday words, chained words, names.

@@ -53,21 +53,6 @@ TEST(WordList, StepsNarrowToTheWordsOfAPrefix)
     EXPECT_TRUE(dictionary->step(prefix, static_cast<unsigned char>(tis("ย")[0])).empty());
 }
 
-TEST(WordList, CountsTheCompoundsAWordIsPartOf)
-{
-    const auto dictionary = Dictionary::ofWords({tis("ข้าว"), tis("ผัด"), tis("ข้าวผัด"), tis("ข้าวต้ม"), tis("ต้ม")});
-    const auto wordOf = [&](const std::string &word) {
-        auto prefix = dictionary->all();
-        for (const char byte : word)
-            prefix = dictionary->step(prefix, static_cast<unsigned char>(byte));
-        return prefix;
-    };
-    EXPECT_EQ(dictionary->compounds(wordOf(tis("ข้าว"))), 2);
-    EXPECT_EQ(dictionary->compounds(wordOf(tis("ผัด"))), 1);
-    EXPECT_EQ(dictionary->compounds(wordOf(tis("ข้าวผัด"))), 0);
-    EXPECT_EQ(dictionary->compounds(wordOf(tis("ข้า"))), 0);   // not a word
-}
-
 TEST(WordList, ReadsAHunspellFile)
 {
     const std::string path = writeFile("4\nกา/AB\nกิน\r\nword\nслово\n\nข้าว\tpo:noun\nไก่");

@@ -208,7 +208,7 @@ void LineController::chooseBySound()
 void LineController::wordListRead()
 {
     if (const auto &words = wordList_->words()) {
-        bySound_.setDictionary(words);
+        bySound_.setDictionary(words, wordList_->model());
         editor_.searchAgain();
     }
     emit compositionChanged();

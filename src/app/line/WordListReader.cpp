@@ -38,29 +38,33 @@ void WordListReader::start()
     reading_->receiver = this;
     try {
         std::thread([reading = reading_, path = path_] {
-            bysound::WordListRead read;
+            Result result;
             try {
-                read = bysound::Dictionary::read(path, &reading->cancelled);
+                result.read = bysound::Dictionary::read(path, &reading->cancelled);
+                if (result.read.words)
+                    result.model = std::make_shared<bysound::FrequencyModel>(*result.read.words);
             } catch (const std::exception &) {   // memory ran out
-                read = {nullptr, bysound::FileStatus::Unreadable};
+                result = {{nullptr, bysound::FileStatus::Unreadable}, nullptr};
             }
             const std::lock_guard lock(reading->mutex);
             // A posted call is dropped with its receiver, should the reader
             // go before it runs; the lock keeps the reader from going first.
             if (reading->receiver)
                 QMetaObject::invokeMethod(
-                    reading->receiver, [receiver = reading->receiver, read] { receiver->done(read); },
+                    reading->receiver, [receiver = reading->receiver, result] { receiver->done(result); },
                     Qt::QueuedConnection);
         }).detach();
     } catch (const std::exception &) {   // no thread could be started
-        done({nullptr, bysound::FileStatus::Unreadable});
+        done({{nullptr, bysound::FileStatus::Unreadable}, nullptr});
     }
 }
 
-void WordListReader::done(const bysound::WordListRead &read)
+void WordListReader::done(const Result &result)
 {
     reading_.reset();
+    const bysound::WordListRead &read = result.read;
     words_ = read.words;
+    model_ = result.model;
     state_ = words_ ? State::Read : State::Missing;
     problem_.clear();
     if (!words_) {

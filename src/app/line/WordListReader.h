@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Dictionary.h"
+#include "LanguageModel.h"
 
 #include <QObject>
 
@@ -28,6 +29,8 @@ public:
     State state() const { return state_; }
     // The words read; null until they are, or when the file could not be read.
     const std::shared_ptr<const bysound::Dictionary> &words() const { return words_; }
+    // How often the words are written, made with them in the background.
+    const std::shared_ptr<const bysound::LanguageModel> &model() const { return model_; }
     // Why there are no words, when the state is Missing: the path and the
     // reason, as "the word list /usr/share/hunspell/th_TH.dic is not a
     // regular file".
@@ -45,11 +48,16 @@ signals:
 private:
     struct Reading;
 
-    void done(const bysound::WordListRead &read);
+    struct Result {
+        bysound::WordListRead read;
+        std::shared_ptr<const bysound::LanguageModel> model;
+    };
+    void done(const Result &result);
 
     State state_ = State::NotRead;
     std::string path_;
     std::shared_ptr<const bysound::Dictionary> words_;
+    std::shared_ptr<const bysound::LanguageModel> model_;
     std::string problem_;
     std::shared_ptr<Reading> reading_;   // shared with the thread that reads
 };
