@@ -264,7 +264,10 @@ void CandidateSearch::parsesEndingAt(std::size_t begin, std::size_t end, bool pa
                       out.push_back({Parse::Kind::Partial, before, onset, {}, Vowel::A, cost});
                   return;
               }
-              if (before.empty() && letters > 0 && (rest == "a" || rest == "aa"))
+              // A linking syllable writes nothing, so it never follows a
+              // break the user typed: each syllable typed after one is read.
+              const bool afterBreak = begin > 0 && input_[begin - 1] == char(Separator);
+              if (before.empty() && letters > 0 && !afterBreak && (rest == "a" || rest == "aa"))
                   out.push_back({Parse::Kind::Linking, {}, onset, {}, Vowel::A, cost + LinkingSyllableCost});
               if (before.empty() && letters > 0 && rest == "a")
                   out.push_back({Parse::Kind::Implicit, {}, onset, {}, Vowel::A, cost + ImplicitACost + 1});
@@ -594,9 +597,17 @@ void CandidateSearch::fillBeam(std::size_t end)
         sink.states = beams_[end - 1];
     } else {
         expandAll(end, false, sink);
+        // A letter that no syllable reads stays as typed, between words: a
+        // word it breaks counts as one the lists lack.
         if (sink.states.empty())
             for (State skipped : beams_[end - 1]) {
-                skipped.cost += SkippedLetterCost;
+                skipped.cost += SkippedLetterCost + (skipped.word.depth != 0 ? FrequencyModel::floorCost() : 0);
+                skipped.thai += input_[end - 1];
+                skipped.word = {};
+                skipped.toCome = 0;
+                skipped.composed = true;
+                skipped.lastFinal = 0;
+                skipped.lastWord = LanguageModel::NoWord;
                 sink.states.push_back(std::move(skipped));
             }
     }
@@ -649,16 +660,35 @@ std::vector<Candidate> CandidateSearch::candidates(std::string_view romanised, s
         order.push_back(ranked);
     }
     std::sort(order.begin(), order.end());
+    // Every letter typed is read by some syllable of every candidate where a
+    // reading exists: of the candidates, only those that keep the fewest
+    // letters as typed are offered.
+    const auto keptAsTyped = [&](const Ranked &ranked) {
+        const std::string &thai = ends[ranked.state].thai;
+        return std::count_if(thai.begin(), thai.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    };
+    std::ptrdiff_t fewestKept = std::numeric_limits<std::ptrdiff_t>::max();
+    for (const Ranked &ranked : order)
+        fewestKept = std::min(fewestKept, keptAsTyped(ranked));
     std::vector<Candidate> out;
     for (const Ranked &ranked : order) {
         if (out.size() == most)
             break;
+        if (keptAsTyped(ranked) > fewestKept)
+            continue;
         const State &state = ends[ranked.state];
         std::string thai = state.thai;
         if (ranked.completion != LanguageModel::NoWord)
             thai.append(dictionary_->word(ranked.completion).substr(state.word.depth));
         if (std::none_of(out.begin(), out.end(), [&](const Candidate &c) { return c.thai == thai; }))
             out.push_back({std::move(thai), ranked.cost, !state.composed});
+    }
+    // Letters that no Thai spelling reads at all are offered as typed, so
+    // that taking them writes what was typed rather than nothing.
+    if (out.empty()) {
+        std::string typed = input_;
+        std::erase(typed, char(Separator));
+        out.push_back({std::move(typed), 0, false});
     }
     return out;
 }

@@ -20,7 +20,7 @@ inline constexpr int SkippedLetterCost = 40;      // a letter that no syllable r
 // times the natural logarithm of one over its share of written words
 // (FrequencyScale / 4 per e-fold), a word the frequency lists lack as if it
 // were written FloorPerBillion times in a billion words.
-inline constexpr int FrequencyScale = 4;   // quarters of a cost unit per e-fold of frequency
+inline constexpr int FrequencyScale = 4;     // quarters of a cost unit per e-fold of frequency
 inline constexpr int FloorPerBillion = 15;   // about the rarest the lists count: once in either corpus
 inline constexpr int CompoundDiscount = 3;   // a compound the lists lack, below its two parts' costs
 inline constexpr int ComposedCost = 10;      // a syllable spelt without the dictionary, beside its word cost

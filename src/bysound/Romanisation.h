@@ -127,6 +127,12 @@ inline constexpr Sound Onsets[] = {
     {"v", {WoWaen}, 1},               // ว
     {"h", {HoHip}, 0},                // ห
     {"h", {HoNokhuk}, 1},             // ฮ
+    // Letters that loanwords bring: z as in ซูม, q as in ควิซ, x as in ซีร็อกซ์.
+    {"z", {SoSo}, 1},       // ซ
+    {"z", {SoSua}, 2},      // ส
+    {"q", {KhoKhwai}, 2},   // ค
+    {"q", {KoKai}, 2},      // ก
+    {"x", {SoSo}, 2},       // ซ
 };
 
 // The silent อ that carries a vowel when no consonant is heard.
@@ -196,6 +202,9 @@ inline constexpr Sound Codas[] = {
     {"rn", {NoNu}, 2},           // น
     {"m", {MoMa}, 0},            // ม
     {"ng", {NgoNgu}, 0},         // ง
+    {"z", {SoSo}, 2},            // ซ, as in แจ๊ซ
+    {"z", {SoSua}, 2},           // ส, as in แจ๊ส
+    {"x", {KoKai}, 2},           // ก, as in เท็กซ์
 };
 
 // The tone marks: never typed, any of them or none may stand in the slot a

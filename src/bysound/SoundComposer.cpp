@@ -40,10 +40,6 @@ void SoundComposer::search(EditLine &line)
 {
     Composition &c = composition_;
     c.candidates = search_.candidates(c.romanised);
-    // Letters that no Thai spelling reads ("x") stay as typed, so that
-    // taking them writes what was typed rather than nothing.
-    if (c.candidates.empty())
-        c.candidates.push_back({c.romanised, 0, false});
     c.chosen = 0;
     if (line.maxLength() != EditLine::Unlimited) {
         const std::size_t others = line.text().size() - c.shown.size();

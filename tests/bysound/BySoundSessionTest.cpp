@@ -46,16 +46,20 @@ TEST(BySoundSession, ALetterStartsAWordWhoseFirstCandidateShowsSelectedInPlace)
     expectShown(t, "a", candidate(t, 0), "b");
 }
 
-// Letters that no Thai spelling reads are offered as typed.
+// A letter that no syllable reads stays as typed in every candidate, and
+// the Thai of the letters after it follows: nothing typed is dropped.
 TEST(BySoundSession, LettersThatNoSpellingReadsAreWrittenAsTyped)
 {
     SoundTypist t{MemoryEditLine("ab", 1), Mode::BySound};
-    t.type("xQ");
-    ASSERT_EQ(composed(t).candidates.size(), 1u);
-    expectShown(t, "a", "xq", "b");
+    t.type("xQa");
+    ASSERT_FALSE(composed(t).candidates.empty());
+    for (const bysound::Candidate &c : composed(t).candidates)
+        EXPECT_TRUE(c.thai.size() > 1 && c.thai[0] == 'x' && Byte(c.thai[1]) >= KoKai) << hex(c.thai);
+    const std::string shown = candidate(t, 0);
+    expectShown(t, "a", shown, "b");
     t.type("\r");
-    EXPECT_EQ(t.line.text(), "axqb");
-    EXPECT_EQ(t.line.selStart(), 3);
+    EXPECT_EQ(t.line.text(), "a" + shown + "b");
+    EXPECT_EQ(t.line.selStart(), int(1 + shown.size()));
 }
 
 // The word list read while a word is composed: the candidates are searched
@@ -63,14 +67,14 @@ TEST(BySoundSession, LettersThatNoSpellingReadsAreWrittenAsTyped)
 TEST(BySoundSession, AChoiceOutlastsTheWordListsArrival)
 {
     SoundTypist t{MemoryEditLine(), Mode::BySound};
-    t.type("kin\t");
+    t.type("krabi\t");
     ASSERT_GE(composed(t).candidates.size(), 2u);
     const std::string chosen = candidate(t, 1);
-    const std::string kin = str(KoKai, SaraI, NoNu);
-    ASSERT_NE(chosen, kin);
-    t.composer.setDictionary(bysound::Dictionary::ofWords({kin}));
+    const std::string krabi = str(KoKai, RoRua, SaraAa, BoBaimai, SaraIi);
+    ASSERT_NE(chosen, krabi);
+    t.composer.setDictionary(bysound::Dictionary::ofWords({krabi}));
     t.session.searchAgain(t.line);
-    EXPECT_EQ(candidate(t, 0), kin);
+    EXPECT_EQ(candidate(t, 0), krabi);
     ASSERT_NE(composed(t).chosen, 0u);
     EXPECT_EQ(candidate(t, composed(t).chosen), chosen);
     expectShown(t, "", chosen, "");

@@ -37,7 +37,8 @@ std::string first(CandidateSearch &search, const std::string &romanised)
 
 // Whether TIS-620 Thai is in the standard stored order: every vowel above or
 // below and every mark on a consonant (a tone mark perhaps on the vowel
-// above or below it), a leading vowel before a consonant.
+// above or below it), a leading vowel before a consonant. Latin letters,
+// kept as typed where no Thai spelling reads them, stand between.
 bool inStoredOrder(const std::string &thai)
 {
     const auto consonant = [](unsigned char b) { return b >= 0xA1 && b <= 0xCE; };
@@ -46,6 +47,8 @@ bool inStoredOrder(const std::string &thai)
     for (std::size_t i = 0; i < thai.size(); ++i) {
         const auto b = static_cast<unsigned char>(thai[i]);
         const auto before = i > 0 ? static_cast<unsigned char>(thai[i - 1]) : 0;
+        if (b >= 'a' && b <= 'z')
+            continue;
         if (b < 0xA1 || b > 0xFB)
             return false;
         if (aboveOrBelow(b) && !consonant(before))
