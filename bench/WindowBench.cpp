@@ -352,6 +352,15 @@ protected:
     }
 };
 
+// Nanoseconds of a key and its repaint; a function of its own, so that
+// callgrind can be told to count only these (--toggle-collect='*timedPress*').
+[[gnu::noinline]] qint64 timedPress(QLineEdit *edit, const Key &key)
+{
+    const qint64 began = cpuNanoseconds();
+    press(edit, key);
+    return cpuNanoseconds() - began;
+}
+
 // Korvo's line, empty, with all the letters but the last composed by sound;
 // none of it timed.
 void composeAllButLast(QLineEdit *edit, const korvo::LineController &controller, std::string_view letters)
@@ -374,9 +383,7 @@ double bySoundBatch(QLineEdit *edit, const korvo::LineController &controller, st
     const Key last = keyOf(Byte(letters.back()));
     qint64 total = 0;
     for (int e = 0; e < episodes; ++e) {
-        const qint64 began = cpuNanoseconds();
-        press(edit, last);
-        total += cpuNanoseconds() - began;
+        total += timedPress(edit, last);
         press(edit, Backspace);
     }
     return double(total) / episodes;
