@@ -21,6 +21,19 @@
 // length; 32767 is the line edit's maximum. Batches of the two sides
 // alternate, and the ratio is taken of the medians.
 //
+// bysound-key-vs-qlineedit@<letters>: a key typed by sound in the window, the
+// one that makes the composition that many letters long, timed from its press
+// to the end of the repaint of the candidate bar and the line, against a key
+// of a plain QLineEdit. The composition is everyday phrases with a space
+// between words, as people type them, so that at 40 and 64 letters the
+// candidates are long. Thai input is on, typing by sound chosen and the
+// system's dictionary read before anything is timed. Each timed key is
+// followed by an untimed Backspace, which gives the composition its letter
+// back, so that every timed key grows the same composition by the same
+// letter; the plain line edit gets the Thai characters that Korvo's line then
+// shows, one key each, from an empty line. Batches of the two sides
+// alternate, and the ratio is taken of the medians.
+//
 // bysound-search-vs-window-key: the candidate search of typing by sound, with
 // the system's Thai dictionary, asked for a composition of 20 letters just
 // after it was asked for its first 19, as the window asks it for each letter
@@ -47,8 +60,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -144,10 +159,9 @@ qint64 cpuNanoseconds()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// Nanoseconds for one episode from the given text. The line being typed into
-// has the focus in the active window, as when the user types; the reset of
-// the line, the change of focus and their repaints are not timed.
-qint64 runEpisode(QLineEdit *edit, const QString &start, const QList<Key> &keys)
+// The line to be typed into given the focus in the active window, as when
+// the user types.
+void focusOn(QLineEdit *edit)
 {
     if (QApplication::activeWindow() != edit->window()) {
         edit->window()->activateWindow();
@@ -155,16 +169,34 @@ qint64 runEpisode(QLineEdit *edit, const QString &start, const QList<Key> &keys)
             korvo::bench::broken("a window could not be made active");
     }
     edit->setFocus();
+}
+
+void checkFocus(QLineEdit *edit)
+{
+    if (QApplication::focusWidget() != edit)
+        korvo::bench::broken("the line being typed into does not have the focus");
+}
+
+// A key pressed and released, and the repaint that follows it, as the event
+// loop does between keys.
+void press(QLineEdit *edit, const Key &key)
+{
+    QTest::sendKeyEvent(QTest::Click, edit, key.code, key.text, Qt::NoModifier);
+    QApplication::processEvents();
+}
+
+// Nanoseconds for one episode from the given text. The reset of the line,
+// the change of focus and their repaints are not timed.
+qint64 runEpisode(QLineEdit *edit, const QString &start, const QList<Key> &keys)
+{
+    focusOn(edit);
     edit->setText(start);
     edit->end(false);
     QApplication::processEvents();
-    if (QApplication::focusWidget() != edit)
-        korvo::bench::broken("the line being typed into does not have the focus");
+    checkFocus(edit);
     const qint64 began = cpuNanoseconds();
-    for (const Key &key : keys) {
-        QTest::sendKeyEvent(QTest::Click, edit, key.code, key.text, Qt::NoModifier);
-        QApplication::processEvents();   // the repaint, as the event loop does between keys
-    }
+    for (const Key &key : keys)
+        press(edit, key);
     return cpuNanoseconds() - began;
 }
 
@@ -298,6 +330,153 @@ void searchAgainstWindow(korvo::MainWindow &window, QLineEdit *edit)
     figure("bysound-search-backspace-vs-window-key", median(backspaces), windowKey, "info");
 }
 
+// Everyday phrases typed by sound, a space between words; their first 64
+// letters are the most that a composition takes.
+constexpr std::string_view Phrases = "khopkhun khrap sawatdi pai nai ma wan ni ahan aroi mak khrap chai";
+static_assert(Phrases.size() >= korvo::bysound::MostLetters);
+
+const Key Backspace{Qt::Key_Backspace, QStringLiteral("\b")};
+const Key Escape{Qt::Key_Escape, QStringLiteral("\x1B")};
+
+// Counts the paints of the widgets it watches.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Nanoseconds of a key and its repaint; a function of its own, so that
+// callgrind can be told to count only these (--toggle-collect='*timedPress*').
+[[gnu::noinline]] qint64 timedPress(QLineEdit *edit, const Key &key)
+{
+    const qint64 began = cpuNanoseconds();
+    press(edit, key);
+    return cpuNanoseconds() - began;
+}
+
+// Korvo's line, empty, with all the letters but the last composed by sound;
+// none of it timed.
+void composeAllButLast(QLineEdit *edit, const korvo::LineController &controller, std::string_view letters)
+{
+    focusOn(edit);
+    if (controller.session().composing())
+        press(edit, Escape);
+    edit->setText(QString());
+    QApplication::processEvents();
+    checkFocus(edit);
+    for (const char letter : letters.substr(0, letters.size() - 1))
+        press(edit, keyOf(Byte(letter)));
+}
+
+// Nanoseconds per key over a batch of episodes, each the last letter typed
+// (timed) and taken back by a Backspace (not timed).
+double bySoundBatch(QLineEdit *edit, const korvo::LineController &controller, std::string_view letters, int episodes)
+{
+    composeAllButLast(edit, controller, letters);
+    const Key last = keyOf(Byte(letters.back()));
+    qint64 total = 0;
+    for (int e = 0; e < episodes; ++e) {
+        total += timedPress(edit, last);
+        press(edit, Backspace);
+    }
+    return double(total) / episodes;
+}
+
+// The dictionary of typing by sound, which the window reads in the
+// background the first time the method is chosen, waited for. False when
+// the system has none.
+bool waitForDictionary(const korvo::LineController &controller)
+{
+    using State = korvo::WordListReader::State;
+    const auto reading = [&] {
+        const State state = controller.wordList().state();
+        return state == State::NotRead || state == State::Reading;
+    };
+    for (int waited = 0; waited < 30000 && reading(); waited += 10)
+        QTest::qWait(10);
+    if (reading())
+        korvo::bench::broken("the dictionary of typing by sound was not read in 30 seconds");
+    return controller.wordList().state() == State::Read;
+}
+
+void bySoundAgainstPlainLine(korvo::MainWindow &window, QLineEdit *buffer, QLineEdit *plain,
+                             const std::function<bool(const std::string &)> &wanted)
+{
+    const std::vector<std::pair<std::size_t, const char *>> lengths
+        = {{1, "1.25"}, {8, "1.25"}, {20, "1.25"}, {40, "1.5"}, {64, "1.5"}};
+    auto nameAt = [](std::size_t letters) { return "bysound-key-vs-qlineedit@" + std::to_string(letters); };
+    if (std::none_of(lengths.begin(), lengths.end(), [&](const auto &at) { return wanted(nameAt(at.first)); }))
+        return;
+    enter(window, Mode::BySound);
+    auto *controller = window.findChild<korvo::LineController *>(QStringLiteral("lineController"));
+    if (!waitForDictionary(*controller)) {
+        for (const auto &[letters, goal] : lengths)
+            std::printf("%s: skipped, no Thai dictionary at %s (hunspell-th)\n", nameAt(letters).c_str(),
+                        korvo::bysound::SystemDictionaryPath);
+        std::fflush(stdout);
+        return;
+    }
+    QWidget *bar = window.findChild<QWidget *>(QStringLiteral("candidateBar"));
+    QWidget *romanised = bar ? bar->findChild<QWidget *>(QStringLiteral("romanised")) : nullptr;
+    if (!romanised || !bar->isVisible())
+        korvo::bench::broken("typing by sound shows no candidate bar");
+    PaintCounter linePaints, barPaints;
+    buffer->installEventFilter(&linePaints);
+    romanised->installEventFilter(&barPaints);
+
+    for (const auto &[length, goal] : lengths) {
+        const std::string name = nameAt(length);
+        if (!wanted(name))
+            continue;
+        const std::string_view letters = Phrases.substr(0, length);
+        if (letters.back() == ' ')
+            korvo::bench::broken("the key timed is a space, not a letter");
+
+        // Once untimed: the key timed composes the letters, and repaints the
+        // bar and the line; the Backspace after it takes its letter back.
+        composeAllButLast(buffer, *controller, letters);
+        const int linesBefore = linePaints.paints, barsBefore = barPaints.paints;
+        press(buffer, keyOf(Byte(letters.back())));
+        const korvo::bysound::Composition &composed = controller->composition();
+        if (composed.romanised != letters || composed.candidates.empty())
+            korvo::bench::broken("the keys typed by sound do not compose the letters");
+        if (linePaints.paints == linesBefore || barPaints.paints == barsBefore)
+            korvo::bench::broken("a key typed by sound does not repaint the line and the bar");
+        const QString shown = buffer->text();
+        press(buffer, Backspace);
+        if (controller->composition().romanised != letters.substr(0, length - 1))
+            korvo::bench::broken("Backspace does not take the last letter of the composition back");
+
+        const QList<Key> baseline = keysOf(korvo::fromQString(shown));
+        runEpisode(plain, QString(), baseline);
+        if (plain->text() != shown)
+            korvo::bench::broken("the plain line edit does not end with the text Korvo's line shows");
+
+        const double once = bySoundBatch(buffer, *controller, letters, 4);
+        const int ourEpisodes = std::clamp(int(40e6 / std::max(once, 1.0)), 4, 200);
+        const int theirEpisodes = episodesFor(plain, QString(), baseline);
+        std::vector<double> ours, theirs;
+        for (int repeat = 0; repeat < Repetitions; ++repeat) {   // alternating, each side first in turn
+            if (repeat % 2 == 0)
+                ours.push_back(bySoundBatch(buffer, *controller, letters, ourEpisodes));
+            theirs.push_back(batch(plain, QString(), baseline, theirEpisodes));
+            if (repeat % 2 != 0)
+                ours.push_back(bySoundBatch(buffer, *controller, letters, ourEpisodes));
+        }
+        figure(name, median(ours), median(theirs), goal);
+    }
+    buffer->removeEventFilter(&linePaints);
+    romanised->removeEventFilter(&barPaints);
+    press(buffer, Escape);
+}
+
 }   // namespace
 
 // With an argument, only the figures whose names contain it are measured.
@@ -383,6 +562,7 @@ int main(int argc, char *argv[])
         figure("phonetic-vs-keymap@10000", median(phoneticTimes), median(keyMapTimes));
     }
 
+    bySoundAgainstPlainLine(window, buffer, plain, wanted);
     if (wanted("bysound-search-vs-window-key"))
         searchAgainstWindow(window, edit);
     return 0;

@@ -23,4 +23,25 @@ inline constexpr int CandidateBarGap = 2;      // between two items of a row
 // without a gap. An item wider than a row is narrowed to it.
 std::vector<std::optional<CellRect>> candidateBarPlaces(std::span<const int> widths, int barWidth, int rowHeight);
 
+// The same places given one item at a time, for a caller that measures an
+// item only when it comes to it: once one does not fit, none after it is
+// placed, and they need no measuring.
+class CandidateBarFlow {
+public:
+    CandidateBarFlow(int barWidth, int rowHeight) : rowWidth_(barWidth - 2 * CandidateBarMargin), rowHeight_(rowHeight)
+    {}
+
+    // The place of the next item, of this width.
+    std::optional<CellRect> place(int width);
+    // An item did not fit.
+    bool full() const { return full_; }
+
+private:
+    int rowWidth_;
+    int rowHeight_;
+    int row_ = 0;
+    int x_ = 0;
+    bool full_ = false;
+};
+
 }   // namespace korvo

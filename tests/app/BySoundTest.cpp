@@ -3,6 +3,7 @@
 // composed, undo and the clipboard while composing, and the dictionary
 // read in the background (or missing). The words come from Debian's
 // hunspell-th; without it the cases that need its words show as skipped.
+#include "CandidateBarLayout.h"
 #include "Clipboard.h"
 #include "QtTis620.h"
 #include "WindowFixture.h"
@@ -216,6 +217,70 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), line);
         QTest::keyClick(line, Qt::Key_Space);
         QCOMPARE(line->text(), candidate + QLatin1Char(' '));
+    }
+
+    // As the words grow, every candidate offered shows whole: each item is
+    // as wide as its size hint asks (a row at most), in the largest face
+    // at which all fit, down to 11 pixels; only then are the last left
+    // out, and none shows after one left out.
+    void theCandidatesShowWholeInTheLargestFaceThatHoldsThem()
+    {
+        chooseBySound();
+        auto *letters = child<QLabel>(w.get(), "romanised");
+        const int rowWidth = bar()->width() - 2 * CandidateBarMargin;
+        const int rowHeight = (bar()->height() - 2 * CandidateBarMargin) / CandidateBarRows;
+        QList<QWidget *> items{letters};
+        for (int number = 1; number <= int(bysound::MostCandidates); ++number)
+            items << candidateButton(number);
+        // The items' widths as their size hints give them in the face at
+        // this size.
+        auto hintsAt = [&](int pixels, qsizetype count) {
+            std::vector<int> widths;
+            for (QWidget *item : items.first(count)) {
+                QFont face = item->font();
+                face.setPixelSize(pixels);
+                const QFont kept = item->font();
+                item->setFont(face);
+                widths.push_back(item->sizeHint().width());
+                item->setFont(kept);
+            }
+            return widths;
+        };
+        const QString phrases = QStringLiteral("khopkhun khrap sawatdi pai nai ma wan ni ahan aroi mak khrap chai");
+        QSet<int> sizesSeen;
+        bool someLeftOut = false;
+        for (const QChar letter : phrases.first(qsizetype(bysound::MostLetters))) {
+            QTest::keyClick(line, letter.toLatin1());
+            const QString typed = session().composition().romanised.c_str();
+            const auto offered = qsizetype(session().composition().candidates.size());
+            const int pixels = letters->font().pixelSize();
+            sizesSeen << pixels;
+            QVERIFY2(pixels >= 11 && pixels <= 15, qPrintable(typed));
+            qsizetype shown = 0;
+            while (shown <= offered && items[shown]->isVisible())
+                ++shown;
+            QVERIFY2(shown > 0, qPrintable(typed));
+            for (qsizetype i = shown; i < items.size(); ++i)
+                QVERIFY2(!items[i]->isVisible(), qPrintable(typed));
+            for (QWidget *item : items.first(shown)) {
+                const QString what = typed + QStringLiteral(": ") + item->objectName() + QLatin1Char(' ')
+                                     + item->property("text").toString();
+                QVERIFY2(item->font().pixelSize() == pixels, qPrintable(what));
+                QVERIFY2(
+                    item->width() == std::min(item->sizeHint().width(), rowWidth),
+                    qPrintable(
+                        what + QStringLiteral(" %1 wide, %2 asked").arg(item->width()).arg(item->sizeHint().width())));
+            }
+            if (shown <= offered) {
+                QVERIFY2(pixels == 11, qPrintable(typed));
+                someLeftOut = true;
+            } else if (pixels < 15) {   // one pixel larger, they would not all fit
+                const std::vector<int> larger = hintsAt(pixels + 1, offered + 1);
+                QVERIFY2(!candidateBarPlaces(larger, bar()->width(), rowHeight).back(), qPrintable(typed));
+            }
+        }
+        QVERIFY(sizesSeen.contains(15) && sizesSeen.contains(11) && sizesSeen.size() > 2);
+        QVERIFY(someLeftOut);
     }
 
     // Without the dictionary the bar says so in one line, and names still

@@ -35,5 +35,29 @@ TEST(CandidateBarLayout, ItemsFlowOverTwoRowsAndStopAtTheFirstThatDoesNotFit)
     }
 }
 
+// Given one at a time, as the bar measures them, the items flow the same
+// way, and the flow tells when one did not fit: not when the last fills the
+// second row to its end, and from then on it places nothing, not even an
+// item that the room left would take.
+TEST(CandidateBarLayout, TheFlowTellsWhenAnItemDidNotFitAndPlacesNothingAfterIt)
+{
+    const int M = CandidateBarMargin, G = CandidateBarGap;
+    const int row = 100 - 2 * M;
+    CandidateBarFlow flow(100, 24);
+    EXPECT_EQ(flow.place(60), (CellRect{M, M, 60, 24}));
+    EXPECT_EQ(flow.place(row - 60 - G), (CellRect{M + 60 + G, M, row - 60 - G, 24}));
+    EXPECT_EQ(flow.place(60), (CellRect{M, M + 24, 60, 24}));
+    EXPECT_EQ(flow.place(row - 60 - G), (CellRect{M + 60 + G, M + 24, row - 60 - G, 24}));
+    EXPECT_FALSE(flow.full());
+
+    CandidateBarFlow tooWide(100, 24);
+    tooWide.place(60);
+    tooWide.place(60);
+    EXPECT_EQ(tooWide.place(row - 60 - G + 1), std::nullopt);
+    EXPECT_TRUE(tooWide.full());
+    EXPECT_EQ(tooWide.place(5), std::nullopt);
+    EXPECT_TRUE(tooWide.full());
+}
+
 }   // namespace
 }   // namespace korvo::test
