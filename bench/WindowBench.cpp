@@ -406,7 +406,7 @@ bool waitForDictionary(const korvo::LineController &controller)
     return controller.wordList().state() == State::Read;
 }
 
-void bySoundAgainstPlainLine(korvo::MainWindow &window, QLineEdit *buffer, QLineEdit *plain,
+void bySoundAgainstPlainLine(korvo::MainWindow &window, QLineEdit *edit, QLineEdit *plain,
                              const std::function<bool(const std::string &)> &wanted)
 {
     const std::vector<std::pair<std::size_t, const char *>> lengths
@@ -428,7 +428,7 @@ void bySoundAgainstPlainLine(korvo::MainWindow &window, QLineEdit *buffer, QLine
     if (!romanised || !bar->isVisible())
         korvo::bench::broken("typing by sound shows no candidate bar");
     PaintCounter linePaints, barPaints;
-    buffer->installEventFilter(&linePaints);
+    edit->installEventFilter(&linePaints);
     romanised->installEventFilter(&barPaints);
 
     for (const auto &[length, goal] : lengths) {
@@ -441,16 +441,16 @@ void bySoundAgainstPlainLine(korvo::MainWindow &window, QLineEdit *buffer, QLine
 
         // Once untimed: the key timed composes the letters, and repaints the
         // bar and the line; the Backspace after it takes its letter back.
-        composeAllButLast(buffer, *controller, letters);
+        composeAllButLast(edit, *controller, letters);
         const int linesBefore = linePaints.paints, barsBefore = barPaints.paints;
-        press(buffer, keyOf(Byte(letters.back())));
+        press(edit, keyOf(Byte(letters.back())));
         const korvo::bysound::Composition &composed = controller->composition();
         if (composed.romanised != letters || composed.candidates.empty())
             korvo::bench::broken("the keys typed by sound do not compose the letters");
         if (linePaints.paints == linesBefore || barPaints.paints == barsBefore)
             korvo::bench::broken("a key typed by sound does not repaint the line and the bar");
-        const QString shown = buffer->text();
-        press(buffer, Backspace);
+        const QString shown = edit->text();
+        press(edit, Backspace);
         if (controller->composition().romanised != letters.substr(0, length - 1))
             korvo::bench::broken("Backspace does not take the last letter of the composition back");
 
@@ -459,22 +459,22 @@ void bySoundAgainstPlainLine(korvo::MainWindow &window, QLineEdit *buffer, QLine
         if (plain->text() != shown)
             korvo::bench::broken("the plain line edit does not end with the text Korvo's line shows");
 
-        const double once = bySoundBatch(buffer, *controller, letters, 4);
+        const double once = bySoundBatch(edit, *controller, letters, 4);
         const int ourEpisodes = std::clamp(int(40e6 / std::max(once, 1.0)), 4, 200);
         const int theirEpisodes = episodesFor(plain, QString(), baseline);
         std::vector<double> ours, theirs;
         for (int repeat = 0; repeat < Repetitions; ++repeat) {   // alternating, each side first in turn
             if (repeat % 2 == 0)
-                ours.push_back(bySoundBatch(buffer, *controller, letters, ourEpisodes));
+                ours.push_back(bySoundBatch(edit, *controller, letters, ourEpisodes));
             theirs.push_back(batch(plain, QString(), baseline, theirEpisodes));
             if (repeat % 2 != 0)
-                ours.push_back(bySoundBatch(buffer, *controller, letters, ourEpisodes));
+                ours.push_back(bySoundBatch(edit, *controller, letters, ourEpisodes));
         }
         figure(name, median(ours), median(theirs), goal);
     }
-    buffer->removeEventFilter(&linePaints);
+    edit->removeEventFilter(&linePaints);
     romanised->removeEventFilter(&barPaints);
-    press(buffer, Escape);
+    press(edit, Escape);
 }
 
 }   // namespace
@@ -562,7 +562,7 @@ int main(int argc, char *argv[])
         figure("phonetic-vs-keymap@10000", median(phoneticTimes), median(keyMapTimes));
     }
 
-    bySoundAgainstPlainLine(window, buffer, plain, wanted);
+    bySoundAgainstPlainLine(window, edit, plain, wanted);
     if (wanted("bysound-search-vs-window-key"))
         searchAgainstWindow(window, edit);
     return 0;

@@ -81,6 +81,14 @@ bool SoundComposer::take(EditLine &line, std::size_t index)
     return true;
 }
 
+void SoundComposer::offerAtMost(std::size_t count)
+{
+    Composition &c = composition_;
+    count = std::max<std::size_t>(count, 1);
+    if (c.candidates.size() > count && c.chosen < count)
+        c.candidates.resize(count);
+}
+
 bool SoundComposer::stepChoice(EditLine &line, int step)
 {
     Composition &c = composition_;

@@ -49,6 +49,7 @@ public:
     void takeShown(EditLine &line) override { take(line, composition_.chosen); }
     void searchAgain(EditLine &line) override;
     void forget() override { composition_ = {}; }
+    void offerAtMost(std::size_t count) override;
 
 private:
     // Searches the word's candidates again and shows the first that the line

@@ -37,6 +37,9 @@ public:
     // Abandons the word composed without touching the line, as after an
     // undo or a cut that took it away.
     virtual void forget() = 0;
+    // Offers at most this many choices of the word composed (at least one):
+    // no key takes a choice the user is not shown.
+    virtual void offerAtMost(std::size_t count) = 0;
 };
 
 }   // namespace korvo

@@ -13,12 +13,14 @@ void InputSession::toggleThaiInput()
 
 void InputSession::chooseKeyMap()
 {
+    mode_.thaiInputOn = true;
     mode_.method = InputMethod::KeyMap;
     forgetComposition();
 }
 
 void InputSession::choosePhonetic()
 {
+    mode_.thaiInputOn = true;
     mode_.method = InputMethod::Phonetic;
     phonetic_.reset();
     forgetComposition();
@@ -26,6 +28,7 @@ void InputSession::choosePhonetic()
 
 void InputSession::chooseBySound()
 {
+    mode_.thaiInputOn = true;
     mode_.method = InputMethod::BySound;
     phonetic_.reset();
 }

@@ -38,11 +38,12 @@ public:
 
     // Thai input on or off; the method is kept and nothing is left pending.
     void toggleThaiInput();
-    // The Thai key map; Thai input on or off is kept, and so is the phonetic state.
+    // Choosing a method turns Thai input on: who chooses how to type Thai
+    // means to type it. The Thai key map keeps the phonetic state.
     void chooseKeyMap();
-    // Phonetic input; Thai input on or off is kept and the phonetic state reset.
+    // Phonetic input; the phonetic state reset.
     void choosePhonetic();
-    // Typing by sound; Thai input on or off is kept and the phonetic state reset.
+    // Typing by sound; the phonetic state reset.
     void chooseBySound();
     // Abandons the letter pending or the word composed, as after an undo
     // that took what it showed away; the mode is kept.
@@ -64,6 +65,13 @@ public:
     // What the composer searches with changed (the word list arrived): the
     // word composed is searched again.
     void searchAgain(EditLine &line);
+    // At most this many candidates of the word composed are offered: as many
+    // as the window shows.
+    void offerAtMost(std::size_t count)
+    {
+        if (composing())
+            bySound_->offerAtMost(count);
+    }
 
     // Runs one character through the pipeline, or to the composer; returns
     // the key that the caller is to handle as if typed, or 0 when it was

@@ -64,6 +64,8 @@ public:
     bool stepChoice(int step);
     void takeCandidate(std::size_t index);
     void searchAgain();
+    // Offers no more candidates than the window shows.
+    void offerAtMost(std::size_t count) { session_.offerAtMost(count); }
     // Writes what is pending (a phonetic preview's candidate, a word
     // composed as shown), as a step of its own, for a reason the toolkit
     // tells: a click in the line, the focus gone, a key that moves the caret.

@@ -42,12 +42,12 @@ class BySoundTest : public QObject, WindowFixture {
         return button->isVisible() ? button->text().section(QLatin1Char(' '), 1) : QString();
     }
 
-    // Typing by sound chosen from the menu, Thai input turned on with F2,
-    // and the dictionary waited for.
+    // Typing by sound chosen from the menu, which turns Thai input on, and
+    // the dictionary waited for.
     void chooseBySound(bool waitForWords = true)
     {
         item(w.get(), "bySoundItem")->trigger();
-        QTest::keyClick(line, Qt::Key_F2);
+        QVERIFY(session().thaiInputOn());
         if (waitForWords) {
             QTRY_VERIFY_WITH_TIMEOUT(controller().wordList().state() != WordListReader::State::Reading, 10000);
             if (controller().wordList().state() != WordListReader::State::Read)
@@ -63,10 +63,8 @@ private slots:
     {
         const QSize before = w->size();
         QWidget *panel = child(w.get(), "letterPanel");
-        item(w.get(), "bySoundItem")->trigger();
+        item(w.get(), "bySoundItem")->trigger();   // which turns Thai input on
         QVERIFY(item(w.get(), "bySoundItem")->isChecked());
-        QVERIFY(panel->isVisible());   // Thai input is still off
-        QTest::keyClick(line, Qt::Key_F2);
         QCOMPARE(w->windowTitle(), utf8("Korvo \u2013 Thai by sound"));
         QVERIFY(!w->windowIcon().isNull());
         QVERIFY(bar()->isVisible());
@@ -248,11 +246,11 @@ private slots:
         };
         const QString phrases = QStringLiteral("khopkhun khrap sawatdi pai nai ma wan ni ahan aroi mak khrap chai");
         QSet<int> sizesSeen;
-        bool someLeftOut = false;
+        bool smallestSeen = false;
         for (const QChar letter : phrases.first(qsizetype(bysound::MostLetters))) {
             QTest::keyClick(line, letter.toLatin1());
-            const QString typed = session().composition().romanised.c_str();
-            const auto offered = qsizetype(session().composition().candidates.size());
+            const QString typed = controller().composition().romanised.c_str();
+            const auto offered = qsizetype(controller().composition().candidates.size());
             const int pixels = letters->font().pixelSize();
             sizesSeen << pixels;
             QVERIFY2(pixels >= 11 && pixels <= 15, qPrintable(typed));
@@ -271,16 +269,17 @@ private slots:
                     qPrintable(
                         what + QStringLiteral(" %1 wide, %2 asked").arg(item->width()).arg(item->sizeHint().width())));
             }
-            if (shown <= offered) {
-                QVERIFY2(pixels == 11, qPrintable(typed));
-                someLeftOut = true;
-            } else if (pixels < 15) {   // one pixel larger, they would not all fit
+            // Every candidate offered shows: those that did not fit at the
+            // smallest face are offered no more.
+            QVERIFY2(shown > offered, qPrintable(typed));
+            if (pixels == 11)
+                smallestSeen = true;
+            else if (pixels < 15) {   // one pixel larger, they would not all fit
                 const std::vector<int> larger = hintsAt(pixels + 1, offered + 1);
                 QVERIFY2(!candidateBarPlaces(larger, bar()->width(), rowHeight).back(), qPrintable(typed));
             }
         }
-        QVERIFY(sizesSeen.contains(15) && sizesSeen.contains(11) && sizesSeen.size() > 2);
-        QVERIFY(someLeftOut);
+        QVERIFY(sizesSeen.contains(15) && smallestSeen && sizesSeen.size() > 2);
     }
 
     // Without the dictionary the bar says so in one line, and names still
@@ -299,6 +298,54 @@ private slots:
         QVERIFY(!line->text().isEmpty());
         for (const QChar c : line->text())
             QVERIFY(c.unicode() >= 0x0E01 && c.unicode() <= 0x0E5B);
+    }
+
+    // No key takes a candidate the bar does not show: however long the
+    // words composed, the candidates offered are the ones drawn, and a digit
+    // past them is a character.
+    void noKeyTakesACandidateThatIsNotShown()
+    {
+        chooseBySound();
+        // Long enough that not all nine fit at the smallest face.
+        const QString phrases = QStringLiteral("khopkhun khrap sawatdi pai nai ma wan ni ahan aroi mak khrap chai");
+        for (const QChar letter : phrases.first(qsizetype(bysound::MostLetters))) {
+            QTest::keyClick(line, letter.toLatin1());
+            int shown = 0;
+            for (int number = 1; number <= int(bysound::MostCandidates); ++number)
+                shown += candidateButton(number)->isVisible() ? 1 : 0;
+            QCOMPARE(qsizetype(controller().composition().candidates.size()), qsizetype(shown));
+        }
+    }
+
+    // With the letter strip hidden (F4), a word composed shows the bar all
+    // the same, and the bar goes again once the word is taken.
+    void theBarShowsWhileAWordIsComposedWhateverF4Chose()
+    {
+        chooseBySound();
+        QTest::keyClick(line, Qt::Key_F4);
+        QTest::keyClick(line, Qt::Key_F4);   // neither the strip nor the palette
+        QVERIFY(!bar()->isVisible());
+        QTest::keyClicks(line, QStringLiteral("sawatdi"));
+        QVERIFY(bar()->isVisible());
+        QVERIFY(candidateButton(1)->isVisible());
+        QTest::keyClick(line, Qt::Key_Return);
+        QVERIFY(!bar()->isVisible());
+        QCOMPARE(line->text(), utf8("สวัสดี"));
+    }
+
+    // The line edit drops the selection when a menu takes the keys: the word
+    // composed, no longer selected, is taken as it shows, and the bar says
+    // so at once, so that a digit then types itself.
+    void aWordNoLongerSelectedIsTakenAndTheBarFollows()
+    {
+        chooseBySound();
+        QTest::keyClicks(line, QStringLiteral("sawatdi"));
+        QVERIFY(candidateButton(1)->isVisible());
+        line->deselect();
+        QTRY_VERIFY(!session().composing());
+        QVERIFY(!candidateButton(1)->isVisible());
+        QTest::keyClick(line, Qt::Key_3);
+        QCOMPARE(line->text(), utf8("สวัสดี3"));
     }
 
     // Nothing waits for a reading of the word list: a reader gone while it

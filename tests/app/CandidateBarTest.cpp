@@ -15,8 +15,8 @@ using namespace korvo;
 class CandidateBarTest : public QObject {
     Q_OBJECT
 
-    CandidateBar bar{nullptr, [](std::size_t) {}};
-    CandidateBarWidths widths{fonts::candidateBar()};
+    CandidateBar bar_{nullptr, [](std::size_t) {}};
+    CandidateBarWidths widths_{fonts::candidateBar()};
 
     static QString utf8(const char *text) { return QString::fromUtf8(text); }
 
@@ -26,8 +26,8 @@ class CandidateBarTest : public QObject {
     QStringList mismatches(Widget *widget, const QString &text, Computed computed)
     {
         QStringList found;
-        for (int pixels = widths.smallestPixels(); pixels <= widths.largestPixels(); ++pixels) {
-            widget->setFont(widths.font(pixels));
+        for (int pixels = widths_.smallestPixels(); pixels <= widths_.largestPixels(); ++pixels) {
+            widget->setFont(widths_.font(pixels));
             widget->setText(QString());   // the size hint measured afresh
             widget->setText(text);
             const int hint = widget->sizeHint().width();
@@ -56,12 +56,12 @@ private slots:
     void theCandidatesWidthsAreTheButtonsSizeHints()
     {
         QFETCH(QString, text);
-        auto *button = bar.findChild<QToolButton *>(QStringLiteral("candidate1"));
+        auto *button = bar_.findChild<QToolButton *>(QStringLiteral("candidate1"));
         QVERIFY(button);
         for (const bool flat : {true, false}) {   // the candidate shown in the line is raised
             button->setAutoRaise(flat);
             const QStringList found
-                = mismatches(button, text, [&](int pixels) { return widths.button(*button, text, pixels); });
+                = mismatches(button, text, [&](int pixels) { return widths_.button(*button, text, pixels); });
             QVERIFY2(found.isEmpty(), qPrintable((flat ? "flat: " : "raised: ") + found.join(QStringLiteral("; "))));
         }
     }
@@ -84,10 +84,10 @@ private slots:
     void theLettersWidthIsTheLabelsSizeHint()
     {
         QFETCH(QString, text);
-        auto *label = bar.findChild<QLabel *>(QStringLiteral("romanised"));
+        auto *label = bar_.findChild<QLabel *>(QStringLiteral("romanised"));
         QVERIFY(label);
         const QStringList found
-            = mismatches(label, text, [&](int pixels) { return widths.label(*label, text, pixels); });
+            = mismatches(label, text, [&](int pixels) { return widths_.label(*label, text, pixels); });
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
     }
 };

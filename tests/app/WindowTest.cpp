@@ -135,14 +135,12 @@ class WindowTest : public QObject, WindowFixture {
               {undo, str(KoKai), 1, 0}}},
             {"a preview is no state, its commit one step",
              {{phonetic, "", 0, 0},
-              {f2, "", 0, 0},
               {keys("kk"), preview(KhoKhai), 0, 5},
               {undo, "", 0, 0},
               {keys("kk "), str(KhoKhai), 1, 0},
               {undo, "", 0, 0},
               {redo, str(KhoKhai), 1, 0}}},
-            {"a commit by a foreign key",
-             {{phonetic, "", 0, 0}, {f2, "", 0, 0}, {keys("km"), str(KhoKhwai), 1, 0}, {undo, "", 0, 0}}},
+            {"a commit by a foreign key", {{phonetic, "", 0, 0}, {keys("km"), str(KhoKhwai), 1, 0}, {undo, "", 0, 0}}},
             {"a paste of a cluster with four marks",
              {{paste(cluster), cluster, 5, 0}, {undo, "", 0, 0}, {redo, cluster, 5, 0}}},
             {"the length limit",
@@ -275,8 +273,7 @@ private slots:
     void everyNamedPartHasANameOfItsOwn()
     {
         QTest::keyClick(line, Qt::Key_F3);
-        item(w.get(), "bySoundItem")->trigger();
-        QTest::keyClick(line, Qt::Key_F2);
+        item(w.get(), "bySoundItem")->trigger();   // which turns Thai input on
         whenModal([](QWidget *dialog) { child<QPushButton>(dialog, "okButton")->click(); });
         item(w.get(), "aboutItem")->trigger();
         QVERIFY(w->findChild<QWidget *>(QStringLiteral("keyMapKeyboard")));
@@ -343,8 +340,7 @@ private slots:
         QFETCH(int, path);
         QFETCH(bool, cuts);
         press(line, thai(str(KoKai)));
-        item(w.get(), "phoneticItem")->trigger();
-        QTest::keyClick(line, Qt::Key_F2);
+        item(w.get(), "phoneticItem")->trigger();   // which turns Thai input on
         QTest::keyClicks(line, "kk");
         ctrl(Qt::Key_A);
         const auto paths = copyPaths();
@@ -367,8 +363,7 @@ private slots:
         QTest::keyClick(line, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!item(w.get(), "copyLineItem")->isEnabled());
         press(line, thai(str(KoKai)));
-        item(w.get(), "phoneticItem")->trigger();
-        QTest::keyClick(line, Qt::Key_F2);
+        item(w.get(), "phoneticItem")->trigger();   // which turns Thai input on
         QTest::keyClick(line, Qt::Key_K);
         QTest::sendKeyEvent(QTest::Click, line, Qt::Key_C, QString(QChar(3)), Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(item(w.get(), "copyLineItem")->isEnabled());
@@ -537,13 +532,16 @@ private slots:
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcicon.xpm"))));
         QCOMPARE(w->windowTitle(), off);
 
+        // Choosing a method turns Thai input on; F2 turns it off again.
         item(w.get(), "phoneticItem")->trigger();
         QVERIFY(item(w.get(), "phoneticItem")->isChecked());
         QVERIFY(!item(w.get(), "keyMapItem")->isChecked());
+        QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcthaiicon.xpm"))));
+        QCOMPARE(w->windowTitle(), phonetic);
+        QTest::keyClick(line, Qt::Key_F2);
         QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcicon.xpm"))));
         QCOMPARE(w->windowTitle(), off);
-        QTest::keyClick(line, Qt::Key_F2);
-        QVERIFY(showsIcon(*w, QPixmap(QStringLiteral(":/pictures/abcthaiicon.xpm"))));
+        item(w.get(), "phoneticItem")->trigger();
         QCOMPARE(w->windowTitle(), phonetic);
 
         // Choosing the item already checked keeps it checked: one exclusive choice.
@@ -613,8 +611,7 @@ private slots:
         QFETCH(int, ending);
         QFETCH(QString, after);
         press(line, "x");
-        item(w.get(), "phoneticItem")->trigger();
-        QTest::keyClick(line, Qt::Key_F2);
+        item(w.get(), "phoneticItem")->trigger();   // which turns Thai input on
         QTest::keyClick(line, Qt::Key_K);
         QCOMPARE(bytesOf(line), str("x", preview(KhoKhwai)));
         const auto endings = previewEndings();
@@ -707,8 +704,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, after);
         press(line, "x");
-        item(w.get(), "phoneticItem")->trigger();
-        QTest::keyClick(line, Qt::Key_F2);
+        item(w.get(), "phoneticItem")->trigger();   // which turns Thai input on
         QTest::keyClick(line, Qt::Key_K);
         QCOMPARE(bytesOf(line), str("x--", KhoKhwai, "--"));
         if (leave == "F2")
@@ -736,8 +732,7 @@ private slots:
     void replaceIsAllOrNothingAtTheLengthLimit()
     {
         line->setMaxLength(3);
-        item(w.get(), "phoneticItem")->trigger();
-        QTest::keyClick(line, Qt::Key_F2);
+        item(w.get(), "phoneticItem")->trigger();   // which turns Thai input on
         QTest::keyClicks(line, "b");
         QTest::keyClick(line, Qt::Key_K);   // the preview needs five characters
         QCOMPARE(bytesOf(line), str(BoBaimai));

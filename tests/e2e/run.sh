@@ -198,7 +198,7 @@ case "$case_name" in
     expect_line 'ไก่น้ำ' 'e4 a1 e8 b9 e9 d3'
     ;;
   phonetic)
-    keys alt+o s F2
+    keys alt+o s
     typed 'kk g'   # kho khai committed by space; g types ko kai at once
     typed 'mm '    # sara am, composed with ko kai
     typed 'tq'     # a preview cancelled
@@ -209,7 +209,7 @@ case "$case_name" in
     # dictionary is read in the background: until it is there, words are
     # spelt by syllables only. The candidate the line shows, copied while the
     # word is still composed, is read again until it is the dictionary's.
-    keys alt+o b F2
+    keys alt+o b
     within 1000 "caption names typing by sound" caption_is 'Korvo – Thai by sound'
     typed 'sawatdi'
     within 5000 "the dictionary's word shown" composed_is 'สวัสดี'
@@ -299,7 +299,7 @@ case "$case_name" in
   atspi-candidate)
     # A press on the candidate bar's first candidate over AT-SPI takes it:
     # the line holds it once, and no word is composed any more.
-    keys alt+o b F2
+    keys alt+o b
     typed 'sawatdi'
     timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" candidate || fail "over AT-SPI"
     expect_line 'สวัสดี' 'ca c7 d1 ca b4 d5'
@@ -308,7 +308,7 @@ case "$case_name" in
     # No word list to read, or something else in its place: the candidate bar
     # says so and why, Space still takes a spelling made syllable by
     # syllable, all of it Thai, and a signal still ends Korvo at once.
-    keys alt+o b F2
+    keys alt+o b
     typed 'sawatdi'
     timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" no-dictionary \
       "The word list $dictionary_folder/th_TH.dic $reason: spelt by syllables only" || fail "over AT-SPI"

@@ -20,6 +20,7 @@ TEST(InputSession, ModeCommandsKeepOrResetThePhoneticState)
         {"F2 turns Thai input off and abandons the letter", &InputSession::toggleThaiInput, false, true, false},
         {"the key map keeps the letter", &InputSession::chooseKeyMap, true, false, true},
         {"phonetic input again abandons it", &InputSession::choosePhonetic, true, true, false},
+        {"typing by sound abandons it", &InputSession::chooseBySound, true, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -32,6 +33,22 @@ TEST(InputSession, ModeCommandsKeepOrResetThePhoneticState)
         EXPECT_EQ(t.session.pendingLetter() != 0, c.stillPending);
         EXPECT_FALSE(t.session.hasPending());
         EXPECT_EQ(hex(t.line.text()), hex(preview(KhoKhwai)));   // the line is left as it is
+    }
+}
+
+// Choosing a method turns Thai input on; F2 turns it off and on again.
+TEST(InputSession, ChoosingAMethodTurnsThaiInputOn)
+{
+    for (void (InputSession::*choose)() :
+         {&InputSession::chooseKeyMap, &InputSession::choosePhonetic, &InputSession::chooseBySound}) {
+        InputSession session;
+        ASSERT_FALSE(session.thaiInputOn());
+        (session.*choose)();
+        EXPECT_TRUE(session.thaiInputOn());
+        session.toggleThaiInput();
+        EXPECT_FALSE(session.thaiInputOn());
+        (session.*choose)();
+        EXPECT_TRUE(session.thaiInputOn());
     }
 }
 

@@ -41,19 +41,19 @@ TEST(CandidateBarLayout, ItemsFlowOverTwoRowsAndStopAtTheFirstThatDoesNotFit)
 // item that the room left would take.
 TEST(CandidateBarLayout, TheFlowTellsWhenAnItemDidNotFitAndPlacesNothingAfterIt)
 {
-    const int M = CandidateBarMargin, G = CandidateBarGap;
-    const int row = 100 - 2 * M;
+    constexpr int Margin = CandidateBarMargin, Gap = CandidateBarGap;
+    const int row = 100 - 2 * Margin;
     CandidateBarFlow flow(100, 24);
-    EXPECT_EQ(flow.place(60), (CellRect{M, M, 60, 24}));
-    EXPECT_EQ(flow.place(row - 60 - G), (CellRect{M + 60 + G, M, row - 60 - G, 24}));
-    EXPECT_EQ(flow.place(60), (CellRect{M, M + 24, 60, 24}));
-    EXPECT_EQ(flow.place(row - 60 - G), (CellRect{M + 60 + G, M + 24, row - 60 - G, 24}));
+    EXPECT_EQ(flow.place(60), (CellRect{Margin, Margin, 60, 24}));
+    EXPECT_EQ(flow.place(row - 60 - Gap), (CellRect{Margin + 60 + Gap, Margin, row - 60 - Gap, 24}));
+    EXPECT_EQ(flow.place(60), (CellRect{Margin, Margin + 24, 60, 24}));
+    EXPECT_EQ(flow.place(row - 60 - Gap), (CellRect{Margin + 60 + Gap, Margin + 24, row - 60 - Gap, 24}));
     EXPECT_FALSE(flow.full());
 
     CandidateBarFlow tooWide(100, 24);
     tooWide.place(60);
     tooWide.place(60);
-    EXPECT_EQ(tooWide.place(row - 60 - G + 1), std::nullopt);
+    EXPECT_EQ(tooWide.place(row - 60 - Gap + 1), std::nullopt);
     EXPECT_TRUE(tooWide.full());
     EXPECT_EQ(tooWide.place(5), std::nullopt);
     EXPECT_TRUE(tooWide.full());

@@ -236,14 +236,15 @@ start_korvo
 case "$case_name" in
   caption)
     # The caption names the mode after F2 and after each method chosen in
-    # the Options menu; choosing a method keeps Thai input as it is.
+    # the Options menu; choosing a method turns Thai input on.
     steps=(
       'F2:Korvo – Thai key map'
       'S:Korvo – Thai phonetic'
       'T:Korvo – Thai key map'
       'F2:Korvo – Thai off'
-      'S:Korvo – Thai off'
-      'F2:Korvo – Thai phonetic'
+      'S:Korvo – Thai phonetic'
+      'F2:Korvo – Thai off'
+      'T:Korvo – Thai key map'
       'F2:Korvo – Thai off'
     )
     for step in "${steps[@]}"; do
@@ -263,8 +264,8 @@ case "$case_name" in
     expect_line 'ไก่น้ำab' 'e4 a1 e8 b9 e9 d3 61 62'
     ;;
   phonetic)
-    option s
-    keys -k F2 'kk g'   # kho khai committed by space; g types ko kai at once
+    option s            # choosing the method turns Thai input on
+    keys 'kk g'         # kho khai committed by space; g types ko kai at once
     keys 'mm '          # sara am, composed with ko kai
     keys tq             # a preview cancelled
     expect_line 'ขกำ' 'a2 a1 d3'
@@ -274,7 +275,6 @@ case "$case_name" in
     # there, words are spelt by syllables only, so the candidate the line
     # shows is read again until it is the dictionary's.
     option b
-    keys -k F2
     within 2000 "caption names typing by sound" caption_is 'Korvo – Thai by sound'
     keys sawatdi
     within 5000 "the dictionary's word shown" composed_is 'สวัสดี'
@@ -286,7 +286,7 @@ case "$case_name" in
   preview)
     # The line shows the preview between hyphens; Copy gives its candidate.
     option s
-    keys -k F2 gtt      # ko kai, then to tao shown as the second candidate of t
+    keys gtt            # ko kai, then to tao shown as the second candidate of t
     expect_line 'กต' 'a1 b5'
     ;;
   copy-line)

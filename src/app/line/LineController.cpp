@@ -19,6 +19,18 @@ LineController::LineController(QLineEdit *edit)
     setObjectName(QStringLiteral("lineController"));
     editor_.onCompositionChange([this] { emit compositionChanged(); });
     connect(wordList_, &WordListReader::finished, this, &LineController::wordListRead);
+    // Queued: the editor's own writes move the selection too, and leave the
+    // word selected once they are done.
+    connect(edit_, &QLineEdit::selectionChanged, this, &LineController::selectionMoved, Qt::QueuedConnection);
+}
+
+void LineController::selectionMoved()
+{
+    if (!session().composing())
+        return;
+    const bysound::Composition &word = bySound_.composition();
+    if (line_.selStart() != word.at || line_.selLength() != int(word.shown.size()))
+        editor_.commitPending();
 }
 
 // The key and what the line edit does with it are one step of the history.

@@ -90,6 +90,8 @@ public:
     // A candidate of the word composed by sound taken (0 the first), as a
     // press on the candidate bar does.
     void takeCandidate(std::size_t index) { editor_.takeCandidate(index); }
+    // No key takes more candidates than the candidate bar shows.
+    void offerAtMost(std::size_t count) { editor_.offerAtMost(count); }
 
     // The program ends: the line takes no more keys, so that those still
     // queued go at once.
@@ -116,6 +118,11 @@ private:
     // moves. False for any other key, or with no word composed.
     bool stepChoice(const QKeyEvent &event);
     void wordListRead();
+    // The selection changed: a word composed by sound that it no longer
+    // covers (the line edit deselects it when a menu takes the keys) is taken
+    // as it shows, so that the bar never shows a word the next key would
+    // take first.
+    void selectionMoved();
 
     QLineEdit *edit_;
     QtEditLine line_;

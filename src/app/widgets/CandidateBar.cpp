@@ -6,6 +6,7 @@
 #include "KeyboardGeometry.h"
 #include "QtTis620.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionToolButton>
@@ -243,8 +244,16 @@ void CandidateBar::arrange()
         item->setVisible(at.has_value());
     };
     place(letters_, places[0]);
-    for (std::size_t i = 0; i < candidates_.size(); ++i)
-        place(candidates_[i], i < offered_ ? places[i + 1] : std::nullopt);
+    shown_ = 0;
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        QToolButton *button = candidates_[i];
+        place(button, i < offered_ ? places[i + 1] : std::nullopt);
+        shown_ += button->isVisibleTo(this) ? 1 : 0;
+        // A button hidden while the mouse was on it got no leave: it is
+        // drawn raised as if hovered until the mouse comes back, unless told.
+        if (button->testAttribute(Qt::WA_UnderMouse) && !button->rect().contains(button->mapFromGlobal(QCursor::pos())))
+            button->setAttribute(Qt::WA_UnderMouse, false);
+    }
 }
 
 }   // namespace korvo

@@ -78,6 +78,8 @@ public:
     CandidateBar(QWidget *parent, const std::function<void(std::size_t index)> &take);
 
     void showComposition(const bysound::Composition &composition, const WordListReader &wordList);
+    // How many candidates the bar shows, from the first: no more may be taken.
+    std::size_t shownCount() const { return shown_; }
 
 private:
     void arrange();
@@ -85,6 +87,7 @@ private:
     QLabel *letters_;
     std::array<QToolButton *, bysound::MostCandidates> candidates_{};
     std::size_t offered_ = 0;   // the candidates given the text of one
+    std::size_t shown_ = 0;     // the candidates placed in the rows
     CandidateBarWidths widths_;
     int pixels_;   // the pixel size of the face that the items are set in
 };

@@ -155,7 +155,7 @@ void MainWindow::arrangeLayout()
 {
     const QWidget *panel = keyboards_->letterPanel();
     QWidget *palette = keyboards_->palette();
-    const int panelHeight = stripShown_ ? panel->height() : 0;
+    const int panelHeight = stripShown_ || (candidateBar_ && candidateBar_->isVisibleTo(this)) ? panel->height() : 0;
     const int paletteHeight = palette->isVisibleTo(this) ? palette->height() : 0;
     QWidget *keyMap = keyMap_ ? keyMap_->widget() : nullptr;
     const int keyMapHeight = keyMap && keyMap->isVisibleTo(this) ? keyMap->height() : 0;
@@ -251,14 +251,27 @@ void MainWindow::showStrip()
         showComposition();
     }
     keyboards_->letterPanel()->setVisible(stripShown_ && !bySound);
+    // While a word is composed the bar shows, whatever F4 chose: its
+    // candidates are what the keys take.
     if (candidateBar_)
-        candidateBar_->setVisible(stripShown_ && bySound);
+        candidateBar_->setVisible(bySound && (stripShown_ || session.composing()));
     arrangeLayout();
 }
 
 void MainWindow::showComposition()
 {
-    if (candidateBar_)
+    if (!candidateBar_)
+        return;
+    const InputSession &session = controller_->session();
+    const bool shown = session.bySoundChosen() && session.thaiInputOn() && (stripShown_ || session.composing());
+    if (candidateBar_->isVisibleTo(this) != shown)
+        showStrip();
+    candidateBar_->showComposition(controller_->composition(), controller_->wordList());
+    // The candidates that did not fit are no longer offered; the rest are
+    // laid out again, in the largest face that holds them.
+    const std::size_t offered = controller_->composition().candidates.size();
+    controller_->offerAtMost(candidateBar_->shownCount());
+    if (controller_->composition().candidates.size() != offered)
         candidateBar_->showComposition(controller_->composition(), controller_->wordList());
 }
 
