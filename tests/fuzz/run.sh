@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds one of the fuzzers with clang and runs it.
-#   tests/fuzz/run.sh BUILD_DIR [short|long|build] [CLANGXX] [engine|bysound|wordlist]
+#   tests/fuzz/run.sh BUILD_DIR [short|long|build] [CLANGXX] [engine|bysound|wordlist|history]
 # engine (EngineFuzzer.cpp): the engine against its model; bysound
 # (BySoundFuzzer.cpp): typing by sound against the rules that always hold;
-# wordlist (WordListFuzzer.cpp): any bytes read as a word list.
+# wordlist (WordListFuzzer.cpp): any bytes read as a word list; history
+# (HistoryFuzzer.cpp): any bytes read as the file of chosen words.
 # Every committed regression input runs first. Then
 # short: a million executions, and never more than two minutes (one for
-# bysound and the word list) (ctest);
+# bysound, the word list and the history) (ctest);
 # long: an hour, adding what it finds to the fuzzer's corpus in BUILD_DIR;
 # build: only builds the fuzzer, as BUILD_DIR/<name>_fuzzer.
 # On a difference between the engine and the fuzzer's model the fuzzer prints
@@ -20,7 +21,7 @@ clangxx=${3:-$(command -v clang++ || command -v clang++-14 || true)}
 target=${4:-engine}
 # Each fuzzer's committed seeds, and its own options: the by-sound runs reach
 # past the 64 letters the search reads (-len_control=0 lets the lengths grow
-# at once), and a word list is read in bounded memory.
+# at once), and a word list or a history is read in bounded memory.
 options=()
 case "$target" in
   engine) fuzz_source="$here/EngineFuzzer.cpp" corpus="$build/fuzz-corpus" seconds=120 seeds="$here/corpus" ;;
@@ -30,7 +31,10 @@ case "$target" in
   wordlist)
     fuzz_source="$here/WordListFuzzer.cpp" corpus="$build/fuzz-corpus-wordlist" seconds=60 seeds="$here/corpus-wordlist"
     options=(-max_len=8192 -rss_limit_mb=512) ;;
-  *) echo "usage: run.sh BUILD_DIR [short|long|build] [CLANGXX] [engine|bysound|wordlist]" >&2; exit 2 ;;
+  history)
+    fuzz_source="$here/HistoryFuzzer.cpp" corpus="$build/fuzz-corpus-history" seconds=60 seeds="$here/corpus-history"
+    options=(-max_len=8192 -rss_limit_mb=512) ;;
+  *) echo "usage: run.sh BUILD_DIR [short|long|build] [CLANGXX] [engine|bysound|wordlist|history]" >&2; exit 2 ;;
 esac
 if [ -z "$clangxx" ] || [ ! -x "$clangxx" ]; then
   echo "skipped: no clang++ with libFuzzer"
@@ -74,5 +78,5 @@ fi
 case "$length" in
   short) "$fuzzer" "$fail" -artifact_prefix="$build/" -runs=1000000 -max_total_time="$seconds" -max_len=512 "${options[@]}" -print_final_stats=1 "$corpus" ;;
   long) "$fuzzer" "$fail" -artifact_prefix="$build/" -max_total_time=3600 -max_len=2048 "${options[@]}" -print_final_stats=1 "$corpus" ;;
-  *) echo "usage: run.sh BUILD_DIR [short|long|build] [CLANGXX] [engine|bysound|wordlist]" >&2; exit 2 ;;
+  *) echo "usage: run.sh BUILD_DIR [short|long|build] [CLANGXX] [engine|bysound|wordlist|history]" >&2; exit 2 ;;
 esac

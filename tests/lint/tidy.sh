@@ -31,7 +31,7 @@ for entry in entries:
     path = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
     if path.startswith(tuple(os.path.join(source, folder) + os.sep for folder in folders)):
         kept.append(dict(entry, file=path))
-for name in ("EngineFuzzer.cpp", "BySoundFuzzer.cpp", "WordListFuzzer.cpp"):
+for name in ("EngineFuzzer.cpp", "BySoundFuzzer.cpp", "WordListFuzzer.cpp", "HistoryFuzzer.cpp"):
     fuzzer = os.path.join(source, "tests", "fuzz", name)
     kept.append({
         "directory": source,
