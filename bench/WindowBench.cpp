@@ -246,6 +246,7 @@ void enter(korvo::MainWindow &window, Mode mode)
     auto *line = window.findChild<korvo::LineController *>(QStringLiteral("lineController"));
     if (!line)
         korvo::bench::broken("the main window has no line controller");
+    line->wordList().setHistoryPath({});   // the user's chosen words rank nothing here, and get nothing
     korvo::test::enterMode(*line, mode);
 }
 

@@ -655,7 +655,7 @@ std::vector<Candidate> CandidateSearch::candidates(std::string_view romanised, s
             ranked.words += 1;
             ranked.completion = word;
         } else if (const auto it = taken_.find(state.thai); it != taken_.end()) {
-            ranked.cost -= std::min<int>(TakenBonus, 2 + int(std::min<std::uint32_t>(it->second, 64)) / 2);
+            ranked.cost -= std::min<int>(TakenBonus, TakenOnceBonus - 1 + int(std::min<std::uint32_t>(it->second, 64)));
         }
         order.push_back(ranked);
     }

@@ -53,6 +53,7 @@ public:
     // The user took this candidate: from now on it costs less (TakenBonus
     // at most), the more the more often it was taken.
     void took(std::string_view thai, std::uint32_t times = 1);
+    void forgetTaken() { taken_.clear(); }
 
     // One way of having spelt the input up to a position.
     struct State {

@@ -370,8 +370,8 @@ HistoryLoad ChoiceHistory::load()
             error = errno;
         }
         loaded.status = read.status;
-        loaded.message
-            = notice(path_, reasonOf(read), loaded.setAside, error, "typing by sound starts without its words");
+        loaded.message = notice(path_, reasonOf(read), loaded.setAside, error,
+                                "typing by sound starts without the words chosen before");
         return loaded;
     }
     replaceWith(std::move(read.entries));

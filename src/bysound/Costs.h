@@ -25,6 +25,7 @@ inline constexpr int FloorPerBillion = 15;   // about the rarest the lists count
 inline constexpr int CompoundDiscount = 3;   // a compound the lists lack, below its two parts' costs
 inline constexpr int ComposedCost = 10;      // a syllable spelt without the dictionary, beside its word cost
 inline constexpr int CompletionCost = 4;     // the input ends inside a word: the likeliest word goes on from there
-inline constexpr int TakenBonus = 6;         // a candidate the user took before: at most this much less
+inline constexpr int TakenBonus = 10;        // a candidate the user took before: at most this much less
+inline constexpr int TakenOnceBonus = 6;     // and after one take: one take moves a word ahead of its likes
 
 }   // namespace korvo::bysound

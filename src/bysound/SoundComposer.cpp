@@ -74,11 +74,28 @@ bool SoundComposer::take(EditLine &line, std::size_t index)
         // The caret goes after the word, unless the user selected elsewhere.
         if (line.selStart() == c.at && line.selText().size() == c.shown.size())
             line.setSelStart(c.at + int(c.shown.size()));
-        if (c.chosen < c.candidates.size())
+        if (c.chosen < c.candidates.size()) {
             search_.took(c.candidates[c.chosen].thai);
+            if (history_)
+                history_->take(c.candidates[c.chosen].thai);
+        }
     }
     composition_ = {};
     return true;
+}
+
+void SoundComposer::setHistory(std::shared_ptr<ChoiceHistory> history)
+{
+    history_ = std::move(history);
+    if (history_)
+        history_->forEach([this](std::string_view word, const Choice &choice) { search_.took(word, choice.count); });
+}
+
+void SoundComposer::forgetChoices()
+{
+    search_.forgetTaken();
+    if (history_)
+        history_->forget();
 }
 
 void SoundComposer::offerAtMost(std::size_t count)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CandidateSearch.h"
+#include "ChoiceHistory.h"
 #include "Composer.h"
 
 #include <cstddef>
@@ -41,6 +42,12 @@ public:
         search_.setDictionary(std::move(dictionary), std::move(model));
     }
     bool hasDictionary() const { return search_.hasDictionary(); }
+    // The words the user took before, which rank ahead from now on; each
+    // word taken from now on is added to it (the caller saves it).
+    void setHistory(std::shared_ptr<ChoiceHistory> history);
+    const std::shared_ptr<ChoiceHistory> &history() const { return history_; }
+    // Forgets what the user took, here and in the history.
+    void forgetChoices();
 
     bool composing() const override { return composition_.active(); }
     bool type(EditLine &line, Byte key) override;
@@ -65,6 +72,7 @@ private:
 
     Composition composition_;
     CandidateSearch search_;
+    std::shared_ptr<ChoiceHistory> history_;
 };
 
 }   // namespace korvo::bysound

@@ -11,10 +11,15 @@
 #include <QAccessibleActionInterface>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QToolButton>
 
 #include <filesystem>
@@ -346,6 +351,49 @@ private slots:
         QVERIFY(!candidateButton(1)->isVisible());
         QTest::keyClick(line, Qt::Key_3);
         QCOMPARE(line->text(), utf8("สวัสดี3"));
+    }
+
+    // The words taken are kept in the user's file, saved when the window
+    // goes; with remembering off nothing is written, and Forget (once the
+    // user agrees) empties the file.
+    void chosenWordsAreKeptUnlessTurnedOffAndCanBeForgotten()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("korvo/chosen-words.tsv"));
+        auto takeSecondOfKhao = [this, &path] {
+            controller().wordList().setHistoryPath(path.toStdString());
+            chooseBySound();
+            QTest::keyClicks(line, QStringLiteral("khao"));
+            std::string second = controller().composition().candidates.at(1).thai;
+            QTest::keyClick(line, Qt::Key_2);
+            return second;
+        };
+        const std::string taken = takeSecondOfKhao();
+        closeWindow();
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains(toQString(taken).toUtf8()));
+        saved.close();
+
+        showWindow();
+        item(w.get(), "rememberChoicesItem")->trigger();   // off
+        QVERIFY(!controller().remembersChoices());
+        QVERIFY(QFile::remove(path));
+        takeSecondOfKhao();
+        closeWindow();
+        QVERIFY(!QFile::exists(path));
+
+        showWindow();
+        takeSecondOfKhao();
+        QTimer::singleShot(0, this, [] {
+            auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(question);
+            question->button(QMessageBox::Yes)->click();
+        });
+        item(w.get(), "forgetChoicesItem")->trigger();
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(!saved.readAll().contains(toQString(taken).toUtf8()));
     }
 
     // Nothing waits for a reading of the word list: a reader gone while it

@@ -22,6 +22,9 @@ protected:
     void showWindow()
     {
         w = std::make_unique<korvo::MainWindow>();
+        // The user's own chosen words neither rank the tests' candidates nor
+        // take what the tests choose: no history file.
+        controller().wordList().setHistoryPath({});
         w->showCentred();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         line = editLine(w.get());

@@ -322,6 +322,32 @@ case "$case_name" in
     kill -TERM "$korvo_pid"
     expect_exit
     ;;
+  remember)
+    # A word taken by sound comes first the next time its sounds are typed,
+    # after Korvo is started again too; the one file Korvo writes is the
+    # chosen words'.
+    keys alt+o b
+    typed 'khao'
+    within 5000 "the dictionary's word shown" composed_is 'เขา'
+    keys Down Return
+    copy_all
+    taken=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING)
+    if [ "$taken" = 'เขา' ] || [ -z "$taken" ]; then fail "the second candidate taken: '$taken'"; fi
+    keys ctrl+f
+    printf 'other' | xclip -i -selection clipboard
+    expect_exit
+    [ -s "$tmp/data/korvo/chosen-words.tsv" ] || fail "no file of chosen words"
+    start_korvo
+    keys alt+o b
+    typed 'khao'
+    within 5000 "the word taken before shown first" composed_is "$taken"
+    keys Escape ctrl+f
+    printf 'other' | xclip -i -selection clipboard   # Korvo served the word copied until now
+    expect_exit
+    written=$(cd "$tmp" && find home config data cache state run -type f ! -path '*fontconfig*' | sort)
+    [ "$written" = "$(printf 'data/korvo/chosen-words.tsv\ndata/korvo/chosen-words.tsv.lock')" ] ||
+      fail "files written: $written"
+    ;;
   outlive | close)
     # Copied, then Ctrl+F or the window closed: the window goes at once, the
     # line stays on the clipboard in both forms, and Korvo ends when another

@@ -17,11 +17,51 @@ LineController::LineController(QLineEdit *edit)
       wordList_(new WordListReader(this))
 {
     setObjectName(QStringLiteral("lineController"));
-    editor_.onCompositionChange([this] { emit compositionChanged(); });
+    editor_.onCompositionChange([this] {
+        if (session().composing())
+            wordList_->clearHistoryNotice();   // told once, before the first word
+        saveChoicesSoon();
+        emit compositionChanged();
+    });
+    choicesSave_.setSingleShot(true);
+    choicesSave_.setInterval(3000);
+    connect(&choicesSave_, &QTimer::timeout, this, &LineController::saveChoices);
     connect(wordList_, &WordListReader::finished, this, &LineController::wordListRead);
     // Queued: the editor's own writes move the selection too, and leave the
     // word selected once they are done.
     connect(edit_, &QLineEdit::selectionChanged, this, &LineController::selectionMoved, Qt::QueuedConnection);
+}
+
+LineController::~LineController() { saveChoices(); }
+
+void LineController::saveChoicesSoon()
+{
+    const auto &history = bySound_.history();
+    if (remembering_ && history && history->unsaved() && !choicesSave_.isActive())
+        choicesSave_.start();
+}
+
+void LineController::saveChoices()
+{
+    choicesSave_.stop();
+    if (const auto &history = bySound_.history(); remembering_ && history && history->unsaved())
+        history->save();
+}
+
+void LineController::setRemembersChoices(bool remembering)
+{
+    remembering_ = remembering;
+    if (remembering)
+        saveChoicesSoon();
+    else
+        choicesSave_.stop();
+}
+
+void LineController::forgetChoices()
+{
+    bySound_.forgetChoices();
+    saveChoices();
+    emit compositionChanged();
 }
 
 void LineController::selectionMoved()
@@ -219,10 +259,10 @@ void LineController::chooseBySound()
 
 void LineController::wordListRead()
 {
-    if (const auto &words = wordList_->words()) {
+    if (const auto &words = wordList_->words())
         bySound_.setDictionary(words, wordList_->model());
-        editor_.searchAgain();
-    }
+    bySound_.setHistory(wordList_->history());
+    editor_.searchAgain();
     emit compositionChanged();
 }
 

@@ -14,6 +14,7 @@
 #include "WordListReader.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <cstddef>
 
@@ -30,6 +31,10 @@ class LineController final : public QObject {
 public:
     // The controller of the line edit, a child of it.
     explicit LineController(QLineEdit *edit);
+    // What was taken since the last save is saved, unless remembering is off.
+    ~LineController() override;
+    LineController(const LineController &) = delete;
+    LineController &operator=(const LineController &) = delete;
 
     const InputSession &session() const { return editor_.session(); }
     // The word composed by sound, for the candidate bar.
@@ -87,6 +92,13 @@ public:
     // background, and until it is there only syllable spellings are offered.
     void chooseBySound();
 
+    // Whether the words taken by sound are remembered in the user's file
+    // (on at start). Off, nothing is written.
+    bool remembersChoices() const { return remembering_; }
+    void setRemembersChoices(bool remembering);
+    // Forgets the words taken by sound, and empties the file.
+    void forgetChoices();
+
     // A candidate of the word composed by sound taken (0 the first), as a
     // press on the candidate bar does.
     void takeCandidate(std::size_t index) { editor_.takeCandidate(index); }
@@ -123,6 +135,10 @@ private:
     // as it shows, so that the bar never shows a word the next key would
     // take first.
     void selectionMoved();
+    // Saves the words taken, some seconds after the last take (never on
+    // every key), unless remembering is off.
+    void saveChoicesSoon();
+    void saveChoices();
 
     QLineEdit *edit_;
     QtEditLine line_;
@@ -130,6 +146,8 @@ private:
     LineEditor editor_;
     Clipboard clipboard_;
     WordListReader *wordList_;
+    QTimer choicesSave_;
+    bool remembering_ = true;
     bool forwarding_ = false;
     bool closed_ = false;
 };

@@ -37,14 +37,18 @@ void WordListReader::start()
     reading_ = std::make_shared<Reading>();
     reading_->receiver = this;
     try {
-        std::thread([reading = reading_, path = path_] {
+        std::thread([reading = reading_, path = path_, historyPath = historyPath_] {
             Result result;
             try {
                 result.read = bysound::Dictionary::read(path, &reading->cancelled);
                 if (result.read.words)
                     result.model = std::make_shared<bysound::FrequencyModel>(*result.read.words);
+                if (!historyPath.empty()) {
+                    result.history = std::make_shared<bysound::ChoiceHistory>(historyPath);
+                    result.historyNotice = result.history->load().message;
+                }
             } catch (const std::exception &) {   // memory ran out
-                result = {{nullptr, bysound::FileStatus::Unreadable}, nullptr};
+                result = {{nullptr, bysound::FileStatus::Unreadable}, nullptr, nullptr, {}};
             }
             const std::lock_guard lock(reading->mutex);
             // A posted call is dropped with its receiver, should the reader
@@ -55,7 +59,7 @@ void WordListReader::start()
                     Qt::QueuedConnection);
         }).detach();
     } catch (const std::exception &) {   // no thread could be started
-        done({{nullptr, bysound::FileStatus::Unreadable}, nullptr});
+        done({{nullptr, bysound::FileStatus::Unreadable}, nullptr, nullptr, {}});
     }
 }
 
@@ -65,6 +69,8 @@ void WordListReader::done(const Result &result)
     const bysound::WordListRead &read = result.read;
     words_ = read.words;
     model_ = result.model;
+    history_ = result.history;
+    historyNotice_ = result.historyNotice;
     state_ = words_ ? State::Read : State::Missing;
     problem_.clear();
     if (!words_) {

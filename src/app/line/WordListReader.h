@@ -5,6 +5,7 @@
 // stands, which the window asks to tell the user.
 #pragma once
 
+#include "ChoiceHistory.h"
 #include "Dictionary.h"
 #include "LanguageModel.h"
 
@@ -31,6 +32,12 @@ public:
     const std::shared_ptr<const bysound::Dictionary> &words() const { return words_; }
     // How often the words are written, made with them in the background.
     const std::shared_ptr<const bysound::LanguageModel> &model() const { return model_; }
+    // The words the user took before, read with them from `historyPath`
+    // (none: no history); and what to tell the user of it, once.
+    const std::shared_ptr<bysound::ChoiceHistory> &history() const { return history_; }
+    const std::string &historyNotice() const { return historyNotice_; }
+    void clearHistoryNotice() { historyNotice_.clear(); }
+    void setHistoryPath(std::string path) { historyPath_ = std::move(path); }
     // Why there are no words, when the state is Missing: the path and the
     // reason, as "the word list /usr/share/hunspell/th_TH.dic is not a
     // regular file".
@@ -51,6 +58,8 @@ private:
     struct Result {
         bysound::WordListRead read;
         std::shared_ptr<const bysound::LanguageModel> model;
+        std::shared_ptr<bysound::ChoiceHistory> history;
+        std::string historyNotice;
     };
     void done(const Result &result);
 
@@ -58,6 +67,9 @@ private:
     std::string path_;
     std::shared_ptr<const bysound::Dictionary> words_;
     std::shared_ptr<const bysound::LanguageModel> model_;
+    std::shared_ptr<bysound::ChoiceHistory> history_;
+    std::string historyNotice_;
+    std::string historyPath_ = bysound::ChoiceHistory::defaultPath();
     std::string problem_;
     std::shared_ptr<Reading> reading_;   // shared with the thread that reads
 };

@@ -41,6 +41,10 @@ QString statusOf(const WordListReader &wordList, bool composing)
     case WordListReader::State::Read:
         break;
     }
+    // What became of a file of chosen words that could not be read, until
+    // the first word is composed.
+    if (!composing && !wordList.historyNotice().empty())
+        return QString::fromStdString(wordList.historyNotice());
     return {};
 }
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 
 namespace korvo {
@@ -107,6 +108,15 @@ void MainWindow::connectMenu()
     connect(menu_->phonetic, &QAction::triggered, line, &LineController::choosePhonetic);
     connect(menu_->bySound, &QAction::triggered, line, &LineController::chooseBySound);
     connect(menu_->font, &QAction::triggered, this, &MainWindow::chooseFont);
+    connect(menu_->rememberChoices, &QAction::toggled, line, &LineController::setRemembersChoices);
+    connect(menu_->forgetChoices, &QAction::triggered, this, [this] {
+        const auto answer = QMessageBox::question(
+            this, tr("Forget chosen words"),
+            tr("Forget the words you took by sound? They will no longer come first, and the file that keeps them "
+               "is emptied."));
+        if (answer == QMessageBox::Yes)
+            controller_->forgetChoices();
+    });
     connect(menu_->about, &QAction::triggered, this, [this] { aboutBox()->showModal(); });
     connect(line, &LineController::modeChanged, this, &MainWindow::showMode);
     connect(line, &LineController::modeChanged, this, &MainWindow::showKeyMapMethod);

@@ -125,6 +125,12 @@ MenuBar::MenuBar(QWidget *parent) : QMenuBar(parent)
         methods->addAction(method);
     }
     keyMap->setChecked(true);
+    // The words taken by sound, remembered in the user's one file.
+    optionsMenu->addSeparator()->setObjectName(QStringLiteral("choicesSeparator"));
+    rememberChoices = item(optionsMenu, "rememberChoicesItem", tr("&Remember chosen words"));
+    rememberChoices->setCheckable(true);
+    rememberChoices->setChecked(true);
+    forgetChoices = item(optionsMenu, "forgetChoicesItem", tr("For&get chosen words\u2026"));
     optionsMenu->addSeparator()->setObjectName(QStringLiteral("optionsSeparator"));
     font = item(optionsMenu, "fontItem", tr("&Font"));
     blanks(BlankItemsBeforeAbout);

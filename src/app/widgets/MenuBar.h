@@ -28,6 +28,8 @@ public:
     QMenu *optionsMenu;
     QActionGroup *methods;   // keyMap, phonetic or bySound
     QAction *keyMap, *phonetic, *bySound, *font;
+    QAction *rememberChoices;   // the words taken by sound kept in the user's file
+    QAction *forgetChoices;     // asks, then empties that file
     QAction *about;
 };
 
