@@ -1,5 +1,6 @@
 #include "KeyboardCells.h"
 
+#include "CandidateStrip.h"
 #include "GlyphCells.h"
 #include "GlyphIcon.h"
 #include "Palette.h"
@@ -342,7 +343,8 @@ void KeyboardCells::paintButton(QPainter &painter, int index) const
 }
 
 // The cell as a QLabel with a sunken panel frame of one pixel draws its
-// centred text.
+// centred picture: the letter's, scaled by whole pixels as the glyphs are,
+// so that it is drawn with no face to load and no text to lay out.
 void KeyboardCells::paintLabel(QPainter &painter, int index) const
 {
     QStyleOptionFrame frame;
@@ -357,9 +359,7 @@ void KeyboardCells::paintLabel(QPainter &painter, int index) const
     frame.midLineWidth = 0;
     frame.state |= QStyle::State_Sunken;
     style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
-    style()->drawItemText(&painter, frame.rect.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextForceLeftToRight,
-                          palette(), isEnabled(), QString(QLatin1Char(char(cell(index).character))),
-                          QPalette::WindowText);
+    drawGlyph(painter, frame.rect.adjusted(1, 1, -1, -1), letters_.cell(letterCellOf(cell(index).character)));
 }
 
 // Every mouse button types, on the press; the left one also holds a button
