@@ -36,7 +36,8 @@ for name in ("EngineFuzzer.cpp", "BySoundFuzzer.cpp"):
     kept.append({
         "directory": source,
         "file": fuzzer,
-        "arguments": ["c++", "-std=c++20", "-I" + os.path.join(source, "src", "engine"),
+        "arguments": ["c++", "-std=c++20", "-I" + os.path.join(source, "src", "text"),
+                      "-I" + os.path.join(source, "src", "engine"),
                       "-I" + os.path.join(source, "src", "bysound"),
                       "-I" + os.path.join(source, "tests", "common"), "-c", fuzzer],
     })
