@@ -60,7 +60,7 @@ AboutBox::AboutBox(QWidget *parent)
     auto *logo = new QLabel(panel);
     logo->setObjectName(QStringLiteral("company"));
     logo->setGeometry(34, 16, 192, 64);
-    logo->setPixmap(QPixmap(QStringLiteral(":/pictures/company.xpm"), "XPM"));
+    logo->setPixmap(QPixmap(QStringLiteral(":/pictures/company.png"), "PNG"));
 
     // The lines of text, each as wide as its text, 25 pixels apart.
     const std::pair<const char *, const char *> lines[] = {
