@@ -173,6 +173,21 @@ private slots:
         }
     }
 
+    // A letter is drawn in the colour of the palette's text, as a label's
+    // text would be: black only where that is black.
+    void lettersTakeTheTextColour()
+    {
+        QWidget *panel = child(window.get(), "Panel1");
+        QPalette colours = panel->palette();
+        colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        panel->setPalette(colours);
+        const QImage shot = lookOf(letterCell(window.get(), 'G'));
+        const QImage ink = inkPattern(letterPicture('G').toImage(), isOpaque);
+        QVERIFY(inkPattern(shot, [](QRgb pixel) { return pixel == qRgb(0, 0, 255); })
+                == ink.scaled(ink.size() * letterFactor(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        QVERIFY(inkPattern(shot, isBlack).isNull());
+    }
+
     // A palette button and a candidate look as a QToolButton of their size
     // with the glyph as its icon, and a letter as a QLabel with a sunken
     // panel frame showing the letter's picture in its middle: in every

@@ -183,6 +183,19 @@ QAccessibleInterface *keyboardFaceFactory(const QString &className, QObject *obj
     return nullptr;
 }
 
+// A letter's picture in the colour of the palette's text, as a label's text
+// would be drawn; in black, the usual colour, it is the picture itself.
+QPixmap inColour(const QPixmap &picture, const QColor &colour)
+{
+    if (colour == Qt::black || picture.isNull())
+        return picture;
+    QPixmap tinted = picture;
+    QPainter painter(&tinted);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(tinted.rect(), colour);
+    return tinted;
+}
+
 void tellAssistiveTechnology(KeyboardCells *keyboard, int index, QAccessible::Event what)
 {
     QAccessibleEvent event(keyboard, what);
@@ -359,7 +372,8 @@ void KeyboardCells::paintLabel(QPainter &painter, int index) const
     frame.midLineWidth = 0;
     frame.state |= QStyle::State_Sunken;
     style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
-    drawGlyph(painter, frame.rect.adjusted(1, 1, -1, -1), letters_.cell(letterCellOf(cell(index).character)));
+    drawGlyph(painter, frame.rect.adjusted(1, 1, -1, -1),
+              inColour(letters_.cell(letterCellOf(cell(index).character)), palette().color(QPalette::WindowText)));
 }
 
 // Every mouse button types, on the press; the left one also holds a button
