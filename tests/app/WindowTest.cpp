@@ -799,8 +799,11 @@ private slots:
                  QStringLiteral("https://mirror.korvo.example.net/  - (a mirrorsite)"));
         const QList<QLabel *> lines = child(box, "Panel1")->findChildren<QLabel *>();
         QCOMPARE(lines.size(), 10);   // the logo and nine lines
-        for (QLabel *label : lines)
+        for (QLabel *label : lines) {
             QVERIFY2(label->geometry().right() < child(box, "Panel1")->width() - 2, qPrintable(label->text()));
+            // As large as its text, as the label itself measures it.
+            QVERIFY2(label->size() == label->sizeHint(), qPrintable(label->text()));
+        }
 
         QTest::keyClick(box, Qt::Key_Escape);
         QVERIFY(box->isVisible());
