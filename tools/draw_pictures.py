@@ -1,10 +1,17 @@
 #!/usr/bin/env python3
-"""Draws the window icons and the about box logo as XPM sources.
+"""Draws the window icons as XPM sources and the about box logo as a PNG.
 
 The output is committed under src/app/pictures; run this only to redraw them:
     tools/draw_pictures.py src/app/pictures
+
+The logo is a PNG rather than an XPM because Qt's XPM reader takes about
+160 instructions a pixel, 2 million for the logo's 192 x 64, while the
+about box that shows it is built at start-up; the PNG reads in a tenth of
+that. The icons are small enough for either.
 """
+import struct
 import sys
+import zlib
 from pathlib import Path
 
 COLOURS = {
@@ -23,6 +30,22 @@ def xpm(name, rows):
     lines[-1] = lines[-1].rstrip(',')
     lines.append('};')
     return '\n'.join(lines) + '\n'
+
+
+def png(rows):
+    """A PNG of one byte a pixel, indexed into the colours that the rows use."""
+    height, width = len(rows), len(rows[0])
+    assert all(len(r) == width for r in rows)
+    used = sorted({c for r in rows for c in r})
+    index = {c: i for i, c in enumerate(used)}
+    palette = b''.join(bytes.fromhex(COLOURS[c][1:]) for c in used)
+    pixels = b''.join(b'\0' + bytes(index[c] for c in r) for r in rows)   # filter type 0 on each row
+
+    def chunk(kind, data):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 3, 0, 0, 0))
+            + chunk(b'PLTE', palette) + chunk(b'IDAT', zlib.compress(pixels, 9)) + chunk(b'IEND', b''))
 
 
 def band(colour, height, width):
@@ -130,8 +153,9 @@ def main():
     folder = Path(sys.argv[1] if len(sys.argv) > 1 else 'src/app/pictures')
     for name, rows in [('abcicon', abcicon), ('abcthaiicon', abcthaiicon), ('thaiicon', thaiicon),
                        ('soundicon', soundicon),
-                       ('programicon', programicon), ('company', logo())]:
+                       ('programicon', programicon)]:
         (folder / f'{name}.xpm').write_text(xpm(name, rows))
+    (folder / 'company.png').write_bytes(png(logo()))
 
 
 if __name__ == '__main__':

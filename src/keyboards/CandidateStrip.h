@@ -16,6 +16,22 @@ inline constexpr int LetterPanelHeight = 52;
 inline constexpr std::array<Byte, 24> StripLetters{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L',
                                                    'M', 'N', 'O', 'P', 'R', 'S', 'T', 'U', 'W', 'X', 'Y', 'Z'};
 
+// The labels show their letters as pictures: a strip of one cell of
+// LetterCellWidth x LetterCellHeight pixels per letter, in the strip's
+// order, each capital centred across its cell, from its top row to the row
+// it stands on.
+inline constexpr int LetterCellWidth = 7;
+inline constexpr int LetterCellHeight = 8;
+
+// The cell of a letter of the strip in that picture, or -1.
+constexpr int letterCellOf(Byte letter)
+{
+    for (std::size_t i = 0; i < StripLetters.size(); ++i)
+        if (StripLetters[i] == letter)
+            return int(i);
+    return -1;
+}
+
 inline constexpr int LetterLabelTop = 1;
 inline constexpr int LetterLabelWidth = 21;
 inline constexpr int LetterLabelHeight = 22;

@@ -1,14 +1,15 @@
 // The on-screen keyboards' cells at the device-pixel ratio of QT_SCALE_FACTOR:
-// glyphs scaled by whole pixels, never smoothed, and every cell drawn as the
-// widget it stands for would draw itself, in each state the mouse gives it.
+// glyphs and letters scaled by whole pixels, never smoothed, and every cell
+// drawn as the widget it stands for would draw itself, in each state the
+// mouse gives it.
 #include "CandidateStrip.h"
-#include "Fonts.h"
 #include "GlyphCells.h"
 #include "GlyphIcon.h"
 #include "OnScreenKeyboards.h"
 #include "Probe.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QToolButton>
 #include <QtTest>
 
@@ -21,6 +22,48 @@ namespace {
 // into its 12 x 16 room at it.
 qreal ratio() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble(); }
 int factor() { return qMax(1, int(ratio() + 1e-9)); }
+// The whole factor that fits a letter's cell into a label's room of 19 x 20
+// at the ratio, which has room for the ratio rounded.
+int letterFactor() { return qMax(1, qRound(ratio())); }
+// The room inside a letter label's frame.
+const QSize LabelRoom(korvo::LetterLabelWidth - 2, korvo::LetterLabelHeight - 2);
+
+// The pixels of a picture that are ink, in the box that holds them: black
+// on white.
+QImage inkPattern(const QImage &picture, const std::function<bool(QRgb)> &isInk)
+{
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (isInk(picture.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    QImage pattern(box.size(), QImage::Format_RGB32);
+    pattern.fill(Qt::white);
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if (isInk(picture.pixel(box.left() + x, box.top() + y)))
+                pattern.setPixel(x, y, qRgb(0, 0, 0));
+    return pattern;
+}
+bool isBlack(QRgb pixel) { return pixel == qRgb(0, 0, 0); }
+bool isOpaque(QRgb pixel) { return qAlpha(pixel) > 0; }
+
+// A picture of room (in pixels of the widget) at the test's ratio, with the
+// cell in its middle, each of its pixels a square of letterFactor() device
+// pixels.
+QPixmap pictureInRoom(const QPixmap &cell, QSize room)
+{
+    const QSize device = (QSizeF(room) * ratio()).toSize();
+    const QImage scaled
+        = cell.toImage().scaled(cell.size() * letterFactor(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage picture(device, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter(&picture).drawImage(QPoint((device.width() - scaled.width()) / 2, (device.height() - scaled.height()) / 2),
+                                 scaled);
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    pixmap.setDevicePixelRatio(ratio());
+    return pixmap;
+}
 
 // What the window shows of a rectangle of a widget in it, drawn from the
 // window's origin, as on the screen.
@@ -66,6 +109,8 @@ class GlyphScaleTest : public QObject {
 
     std::unique_ptr<QWidget> window_;
     const korvo::GlyphImageList glyphs_ = korvo::GlyphImageList::ofThaiGlyphs();
+    const korvo::GlyphImageList letters_ = korvo::GlyphImageList::ofStripLetters();
+    QPixmap letterPicture(char letter) const { return letters_.cell(korvo::letterCellOf(korvo::Byte(letter))); }
 
 private slots:
     void init()
@@ -108,9 +153,45 @@ private slots:
         }
     }
 
+    // A letter label shows its own letter's picture and nothing else dark,
+    // each pixel of it a square of device pixels, never smoothed.
+    void lettersStayBlackAndWhite()
+    {
+        for (const char letter : {'A', 'G', 'M', 'W', 'Z'}) {
+            const QImage shot = lookOf(letterCell(window_.get(), letter));
+            int grey = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) {
+                    const int level = qGray(shot.pixel(x, y));
+                    grey += level > 0 && level < 96;
+                }
+            QVERIFY2(grey == 0, qPrintable(QStringLiteral("%1: %2 smoothed pixels").arg(letter).arg(grey)));
+            const QImage ink = inkPattern(letterPicture(letter).toImage(), isOpaque);
+            QVERIFY2(inkPattern(shot, isBlack)
+                         == ink.scaled(ink.size() * letterFactor(), Qt::IgnoreAspectRatio, Qt::FastTransformation),
+                     qPrintable(QString(QLatin1Char(letter))));
+        }
+    }
+
+    // A letter is drawn in the colour of the palette's text, as a label's
+    // text would be: black only where that is black.
+    void lettersTakeTheTextColour()
+    {
+        QWidget *panel = child(window_.get(), "letterPanel");
+        QPalette colours = panel->palette();
+        colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        panel->setPalette(colours);
+        const QImage shot = lookOf(letterCell(window_.get(), 'G'));
+        const QImage ink = inkPattern(letterPicture('G').toImage(), isOpaque);
+        QVERIFY(inkPattern(shot, [](QRgb pixel) { return pixel == qRgb(0, 0, 255); })
+                == ink.scaled(ink.size() * letterFactor(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        QVERIFY(inkPattern(shot, isBlack).isNull());
+    }
+
     // A palette button and a candidate look as a QToolButton of their size
     // with the glyph as its icon, and a letter as a QLabel with a sunken
-    // panel frame: in every state, pixel for pixel.
+    // panel frame showing the letter's picture in its middle: in every
+    // state, pixel for pixel.
     void cellsLookAsTheWidgetsTheyStandFor()
     {
         const QPixmap koKai = glyphs_.cell(korvo::glyphs::cellOf(korvo::KoKai));
@@ -125,12 +206,12 @@ private slots:
         };
         QWidget *paletteButton = toolButton(QSize(24, 22), QPoint(0, 150));
         QWidget *candidateButton = toolButton(QSize(21, 24), QPoint(40, 150));
-        auto *label = new QLabel(QStringLiteral("A"), window_.get());
-        label->setFont(korvo::fonts::letterStrip());
+        auto *label = new QLabel(window_.get());
+        label->setPixmap(pictureInRoom(letterPicture('A'), LabelRoom));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(80, 150, 21, 22);
+        label->setGeometry(80, 150, korvo::LetterLabelWidth, korvo::LetterLabelHeight);
         label->show();
 
         const KeyCell g = letterCell(window_.get(), 'G');

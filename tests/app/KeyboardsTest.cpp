@@ -1,6 +1,7 @@
 // The on-screen keyboards offscreen: the glyph pictures, the palette, the
 // letter strip with its candidates, and the F4 cycle.
 #include "ByteText.h"
+#include "CandidateStrip.h"
 #include "Clipboard.h"
 #include "GlyphCells.h"
 #include "MainWindow.h"
@@ -102,6 +103,25 @@ private slots:
                 QVERIFY2(ink.bottom == (TailedConsonants.contains(code) ? TailBottomRow : BodyBottomRow),
                          qPrintable(what));
             }
+        }
+    }
+
+    // The strip's labels are pictures of their letters: one cell each, in
+    // the strip's order, every capital from the cell's top row down to its
+    // bottom one, where it stands, and no two alike.
+    void letterPicturesFillTheirCells()
+    {
+        const korvo::GlyphImageList letters = korvo::GlyphImageList::ofStripLetters();
+        QCOMPARE(letters.count(), int(StripLetters.size()));
+        QList<QImage> pictures;
+        for (std::size_t n = 0; n < StripLetters.size(); ++n) {
+            const char what[] = {char(StripLetters[n]), '\0'};
+            const QPixmap cell = letters.cell(int(n));
+            QCOMPARE(cell.size(), QSize(LetterCellWidth, LetterCellHeight));
+            const Ink ink = inkOf(cell);
+            QVERIFY2(ink.top == 0 && ink.bottom == LetterCellHeight - 1, what);
+            QVERIFY2(!pictures.contains(cell.toImage()), what);
+            pictures << cell.toImage();
         }
     }
 

@@ -826,8 +826,11 @@ private slots:
                  QStringLiteral("https://mirror.korvo.example.net/  - (a mirrorsite)"));
         const QList<QLabel *> lines = child(box, "aboutPanel")->findChildren<QLabel *>();
         QCOMPARE(lines.size(), 10);   // the logo and nine lines
-        for (QLabel *label : lines)
+        for (QLabel *label : lines) {
             QVERIFY2(label->geometry().right() < child(box, "aboutPanel")->width() - 2, qPrintable(label->text()));
+            // As large as its text, as the label itself measures it.
+            QVERIFY2(label->size() == label->sizeHint(), qPrintable(label->text()));
+        }
 
         QTest::keyClick(box, Qt::Key_Escape);
         QVERIFY(box->isVisible());

@@ -60,9 +60,12 @@ AboutBox::AboutBox(QWidget *parent)
     auto *logo = new QLabel(panel);
     logo->setObjectName(QStringLiteral("company"));
     logo->setGeometry(34, 16, 192, 64);
-    logo->setPixmap(QPixmap(QStringLiteral(":/pictures/company.xpm"), "XPM"));
+    logo->setPixmap(QPixmap(QStringLiteral(":/pictures/company.png"), "PNG"));
 
-    // The lines of text, each as wide as its text, 25 pixels apart.
+    // The lines of text, each as large as its text, 25 pixels apart. A line
+    // is given the size that adjustSize() would give it, measured as QLabel
+    // measures plain text, but once: QLabel lays a text out three times for
+    // its size hints, which cost as much as loading the box's face.
     const std::pair<const char *, const char *> lines[] = {
         {"purposeLabel", "Korvo types Thai on a Latin keyboard."},
         {"fontNeededLabel", "You have to install and select a Thai font"},
@@ -78,8 +81,9 @@ AboutBox::AboutBox(QWidget *parent)
     for (const auto &[name, text] : lines) {
         auto *label = new QLabel(QString::fromUtf8(text), panel);
         label->setObjectName(QLatin1String(name));
-        label->move(10, top);
-        label->adjustSize();
+        label->ensurePolished();
+        const QRect measured = label->fontMetrics().boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, label->text());
+        label->setGeometry(QRect(QPoint(10, top), measured.size()));
         top += 25;
     }
 

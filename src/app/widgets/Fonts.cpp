@@ -79,12 +79,15 @@ QFont fontDialogPreset()
     return font;
 }
 
-QFont letterStrip()
+// The Latin legends of the key map keyboard's key caps: letters, digits and
+// the punctuation of the Latin keyboard. (The letter strip's labels are
+// pictures, which need no face.)
+QFont keyMapLegends()
 {
     QFont font = withFaces({QStringLiteral("Fixedsys"), QStringLiteral("Tlwg Mono"), QStringLiteral("Monospace")});
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(11);
-    keepToItsFace(font, U"ABCDEFGHIJKLMNOPRSTUWXYZ");
+    keepToItsFace(font, asciiCharacters());
     return font;
 }
 

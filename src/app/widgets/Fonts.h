@@ -8,7 +8,7 @@ namespace korvo::fonts {
 
 QFont editLine();
 QFont fontDialogPreset();
-QFont letterStrip();
+QFont keyMapLegends();
 QFont candidateBar();
 QFont aboutBox();
 

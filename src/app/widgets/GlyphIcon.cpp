@@ -18,6 +18,26 @@ int glyphScale(QSize cell, QSize room, qreal ratio)
     return factor;
 }
 
+// A pixmap of room device pixels, the cell scaled by a whole factor in its
+// middle. A cell that fills its room unscaled is its own picture.
+QPixmap glyphPicture(const QPixmap &cell, QSize room, qreal scale)
+{
+    if (room == cell.size() && scale == 1.0)
+        return cell;
+    QPixmap out(room);
+    out.fill(Qt::transparent);
+    if (!cell.isNull()) {
+        const int factor = glyphScale(cell.size(), room, scale);
+        const QSize drawn = cell.size() * factor;
+        QPainter painter(&out);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawPixmap(
+            QRect(QPoint((room.width() - drawn.width()) / 2, (room.height() - drawn.height()) / 2), drawn), cell);
+    }
+    out.setDevicePixelRatio(scale);
+    return out;
+}
+
 class GlyphIconEngine final : public QIconEngine {
 public:
     explicit GlyphIconEngine(const QPixmap &cell) : cell_(cell) {}
@@ -26,49 +46,39 @@ public:
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
 
-    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override { return render(size, 1.0); }
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override { return glyphPicture(cell_, size, 1.0); }
 
     // The toolkit asks for the icon's size in device pixels, with the ratio.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override
     {
-        return render(size, scale);
+        return glyphPicture(cell_, size, scale);
     }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
     {
-        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        painter->save();
-        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter->drawPixmap(rect.topLeft(), render((QSizeF(rect.size()) * scale).toSize(), scale));
-        painter->restore();
+        drawGlyph(*painter, rect, cell_);
     }
 
 private:
-    // A pixmap of room device pixels, the cell scaled by a whole factor in
-    // its middle. A cell that fills its room unscaled is its own picture.
-    QPixmap render(QSize room, qreal scale) const
-    {
-        if (room == cell_.size() && scale == 1.0)
-            return cell_;
-        QPixmap out(room);
-        out.fill(Qt::transparent);
-        if (!cell_.isNull()) {
-            const int factor = glyphScale(cell_.size(), room, scale);
-            const QSize drawn = cell_.size() * factor;
-            QPainter painter(&out);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-            painter.drawPixmap(
-                QRect(QPoint((room.width() - drawn.width()) / 2, (room.height() - drawn.height()) / 2), drawn), cell_);
-        }
-        out.setDevicePixelRatio(scale);
-        return out;
-    }
-
     QPixmap cell_;
 };
 
 }   // namespace
 
 QIcon glyphIcon(const QPixmap &cell) { return QIcon(new GlyphIconEngine(cell)); }
+
+void drawGlyph(QPainter &painter, const QRect &room, const QPixmap &cell)
+{
+    const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize margin = room.size() - cell.size();
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (scale == 1.0 && margin.width() >= 0 && margin.height() >= 0)
+        // The cell itself, with no picture of the room made for it.
+        painter.drawPixmap(room.topLeft() + QPoint(margin.width() / 2, margin.height() / 2), cell);
+    else
+        painter.drawPixmap(room.topLeft(), glyphPicture(cell, (QSizeF(room.size()) * scale).toSize(), scale));
+    painter.restore();
+}
 
 }   // namespace korvo

@@ -1,16 +1,23 @@
-// The image list of glyph pictures: cell n shows the character 0xA0 + n.
+// An image list of pictures cut from strips of equal cells: the Thai glyphs
+// (cell n shows the character 0xA0 + n) or the letter strip's labels.
 #pragma once
 
 #include <QImage>
 #include <QList>
 #include <QPixmap>
+#include <QSize>
 
 namespace korvo {
 
 class GlyphImageList {
 public:
+    // An empty list of cells of this size; the default is the glyph cell's.
+    explicit GlyphImageList(QSize cellSize = defaultCellSize());
+
     // The image list of the program's two glyph strips, 96 cells.
     static GlyphImageList ofThaiGlyphs();
+    // The pictures of the letter strip's labels: cell n shows its n-th letter.
+    static GlyphImageList ofStripLetters();
 
     // Appends the cells of a strip of two colours, black on white, cut from
     // the left; its white pixels are transparent, so only the black ones are
@@ -22,6 +29,9 @@ public:
     QPixmap cell(int n) const { return n >= 0 && n < count() ? cells_.at(n) : QPixmap(); }
 
 private:
+    static QSize defaultCellSize();
+
+    QSize cellSize_;
     QList<QPixmap> cells_;
 };
 

@@ -105,7 +105,7 @@ KeyMapKeyboard::KeyMapKeyboard(QWidget *parent, std::function<void(Byte)> type) 
     keys_->setPressHandler([type = std::move(type)](int index, bool shiftLevel) {
         type(KeyMapKeys[std::size_t(index)].level(shiftLevel));
     });
-    latinFont_ = fonts::letterStrip();
+    latinFont_ = fonts::keyMapLegends();
     setThaiFont(fonts::editLine());
 }
 

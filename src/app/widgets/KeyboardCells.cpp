@@ -1,5 +1,6 @@
 #include "KeyboardCells.h"
 
+#include "CandidateStrip.h"
 #include "GlyphCells.h"
 #include "GlyphIcon.h"
 #include "Palette.h"
@@ -182,6 +183,19 @@ QAccessibleInterface *keyboardFaceFactory(const QString &className, QObject *obj
     return nullptr;
 }
 
+// A letter's picture in the colour of the palette's text, as a label's text
+// would be drawn; in black, the usual colour, it is the picture itself.
+QPixmap inColour(const QPixmap &picture, const QColor &colour)
+{
+    if (colour == Qt::black || picture.isNull())
+        return picture;
+    QPixmap tinted = picture;
+    QPainter painter(&tinted);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(tinted.rect(), colour);
+    return tinted;
+}
+
 void tellAssistiveTechnology(KeyboardCells *keyboard, int index, QAccessible::Event what)
 {
     QAccessibleEvent event(keyboard, what);
@@ -342,7 +356,8 @@ void KeyboardCells::paintButton(QPainter &painter, int index) const
 }
 
 // The cell as a QLabel with a sunken panel frame of one pixel draws its
-// centred text.
+// centred picture: the letter's, scaled by whole pixels as the glyphs are,
+// so that it is drawn with no face to load and no text to lay out.
 void KeyboardCells::paintLabel(QPainter &painter, int index) const
 {
     QStyleOptionFrame frame;
@@ -357,9 +372,8 @@ void KeyboardCells::paintLabel(QPainter &painter, int index) const
     frame.midLineWidth = 0;
     frame.state |= QStyle::State_Sunken;
     style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
-    style()->drawItemText(&painter, frame.rect.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextForceLeftToRight,
-                          palette(), isEnabled(), QString(QLatin1Char(char(cell(index).character))),
-                          QPalette::WindowText);
+    drawGlyph(painter, frame.rect.adjusted(1, 1, -1, -1),
+              inColour(letters_.cell(letterCellOf(cell(index).character)), palette().color(QPalette::WindowText)));
 }
 
 // Every mouse button types, on the press; the left one also holds a button

@@ -1,8 +1,9 @@
 // An on-screen keyboard as one widget that paints its cells: glyph buttons
-// in the style's tool-button look, letter labels in sunken panels, and gaps
-// that draw nothing. It does what a widget per cell would do (hover and
-// pressed looks, tooltips, presses with any mouse button) without the cost
-// of creating one, and gives assistive technology one child per cell.
+// in the style's tool-button look, letter labels (pictures of their letters)
+// in sunken panels, and gaps that draw nothing. It does what a widget per
+// cell would do (hover and pressed looks, tooltips, presses with any mouse
+// button) without the cost of creating one, and gives assistive technology
+// one child per cell.
 #pragma once
 
 #include "ByteNames.h"
@@ -24,7 +25,7 @@ public:
         enum class Look {
             Gap,           // draws nothing
             GlyphButton,   // a tool button showing the character's glyph cell
-            Label,         // a sunken panel with the character as its text
+            Label,         // a sunken panel with the picture of the character, a letter
             KeyCap,        // a tool button that the keyboard's decorator draws on
         };
         CellRect rect{};
@@ -44,6 +45,9 @@ public:
                   QAccessible::Role role);
 
     void setCells(std::vector<Cell> cells);
+    // The pictures that the labels show: a letter's is the cell of
+    // letterCellOf(letter).
+    void setLetterPictures(const GlyphImageList &letters) { letters_ = letters; }
     // Changes one cell, repaints it and tells assistive technology what
     // changed; the same cell again changes nothing.
     void setCell(int index, const Cell &cell);
@@ -94,6 +98,7 @@ private:
     void updateCell(int index);
 
     GlyphImageList images_;
+    GlyphImageList letters_;
     std::function<void(Byte)> type_;
     std::function<void(int)> hovered_;
     std::function<void(QPainter &, int)> decorate_;

@@ -1,7 +1,6 @@
 #include "OnScreenKeyboards.h"
 
 #include "CandidateStrip.h"
-#include "Fonts.h"
 #include "GlyphCells.h"
 #include "KeyMapKeyboard.h"
 #include "KeyboardCells.h"
@@ -40,7 +39,7 @@ OnScreenKeyboards::OnScreenKeyboards(QWidget *parent, std::function<void(Byte)> 
     letterPanel_->setGeometry(0, 0, KeyboardWidth, LetterPanelHeight);
     letterPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     letterPanel_->setLineWidth(1);
-    letterPanel_->setFont(fonts::letterStrip());
+    letterPanel_->setLetterPictures(GlyphImageList::ofStripLetters());
     letterPanel_->setCursor(Qt::ArrowCursor);
     std::vector<Cell> letters;
     letters.reserve(StripLetters.size() + PhoneticSlots);
