@@ -419,10 +419,13 @@ struct Model {
     // input leave nothing pending; choosing the key map keeps what is.
     void command(int which)
     {
-        if (which == 0)
+        // Choosing a method turns Thai input on.
+        if (which == 0) {
             thaiOn = !thaiOn;
-        else
+        } else {
             phonetic = which == 2;
+            thaiOn = true;
+        }
         if (which != 1)
             reset();
     }
