@@ -101,6 +101,10 @@ struct Run {
         const std::string taken = line.text();
         if (editor.session().composing() || !standsAt(taken, c.at, c.candidates[index].thai))
             fail("the candidate taken is not the one written", at);
+        // A take that leaves the line as it was before the word (the word
+        // written over the same bytes) is no step: there is nothing to undo.
+        if (taken == beforeWord)
+            return;
         if (!editor.undo() || line.text() != beforeWord)
             fail("an undo after a take does not bring back the line before the word", at);
         if (!editor.redo() || line.text() != taken)

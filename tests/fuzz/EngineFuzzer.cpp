@@ -770,16 +770,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case Kind::Command: {
             const int which = next() % 4;
             if (which < 3) {
-                // A mode command is no edit; the preview it ends is.
+                // A mode command is no edit; the preview it ends is, which
+                // the editor's command writes itself, as the window's does.
                 step.what = "mode command";
                 step.key = which;
-                endPreview();
+                Before edit = before();
+                const bool pending = session.hasPending();
                 if (which == 0)
                     editor.toggleThaiInput();
                 else if (which == 1)
                     editor.chooseKeyMap();
                 else
                     editor.choosePhonetic();
+                if (pending) {
+                    model.previewInterrupted();
+                    recordEdit(edit);
+                }
                 model.command(which);
                 compare(step, line, session, model);
                 break;
