@@ -1,7 +1,9 @@
 // Compiles the lists of Thai word frequencies (data/thai-word-frequency) into
 // the table the program carries: one C++ source with the words in TIS-620,
 // each with how often it is written in a billion words, the two corpora
-// weighed alike. Only words of Thai characters are kept.
+// weighed alike. Only words of Thai characters are kept. A list may begin
+// with "#total<TAB>N", the count of all its words, where it was trimmed to
+// its Thai ones; otherwise its own counts add up to the total.
 //   word_frequency_table OUTPUT.cpp LIST...
 #include "ByteNames.h"
 #include "Tis620.h"
@@ -42,16 +44,23 @@ int main(int argc, char **argv)
         }
         std::vector<std::pair<std::string, double>> counts;
         double total = 0;
+        double statedTotal = 0;
         std::string line;
         while (std::getline(in, line)) {
             const std::size_t tab = line.find('\t');
             if (tab == std::string::npos)
                 continue;
             const double count = std::strtod(line.c_str() + tab + 1, nullptr);
+            if (line.starts_with("#total\t")) {
+                statedTotal = count;
+                continue;
+            }
             total += count;
             if (auto bytes = korvo::tis620::fromUtf8(std::string_view(line).substr(0, tab)); bytes && allThai(*bytes))
                 counts.emplace_back(std::move(*bytes), count);
         }
+        if (statedTotal > 0)
+            total = statedTotal;
         if (total <= 0) {
             std::cerr << "word_frequency_table: no counts in " << argv[i] << '\n';
             return 1;
