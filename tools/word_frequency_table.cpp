@@ -5,7 +5,7 @@
 // with "#total<TAB>N", the count of all its words, where it was trimmed to
 // its Thai ones; otherwise its own counts add up to the total.
 //   word_frequency_table OUTPUT.cpp LIST...
-#include "ByteNames.h"
+#include "ByteStrings.h"
 #include "Tis620.h"
 
 #include <algorithm>
@@ -16,17 +16,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-namespace {
-
-bool allThai(const std::string &bytes)
-{
-    return !bytes.empty() && std::all_of(bytes.begin(), bytes.end(), [](char c) {
-        return korvo::Byte(c) >= korvo::KoKai && korvo::Byte(c) <= korvo::Khomut;
-    });
-}
-
-}   // namespace
 
 int main(int argc, char **argv)
 {
@@ -56,7 +45,8 @@ int main(int argc, char **argv)
                 continue;
             }
             total += count;
-            if (auto bytes = korvo::tis620::fromUtf8(std::string_view(line).substr(0, tab)); bytes && allThai(*bytes))
+            if (auto bytes = korvo::tis620::fromUtf8(std::string_view(line).substr(0, tab));
+                bytes && korvo::isThaiWord(*bytes))
                 counts.emplace_back(std::move(*bytes), count);
         }
         if (statedTotal > 0)

@@ -1,6 +1,6 @@
 #include "ChoiceHistory.h"
 
-#include "ByteNames.h"
+#include "ByteStrings.h"
 #include "Tis620.h"
 
 #include <algorithm>
@@ -40,8 +40,7 @@ std::uint32_t saturatingAdd(std::uint32_t a, std::uint32_t b) { return a > MostC
 
 bool isThaiWord(std::string_view word)
 {
-    return !word.empty() && word.size() <= ChoiceHistory::MostWordBytes
-           && std::all_of(word.begin(), word.end(), [](char c) { return Byte(c) >= KoKai && Byte(c) <= Khomut; });
+    return word.size() <= ChoiceHistory::MostWordBytes && korvo::isThaiWord(word);
 }
 
 bool isDigits(std::string_view field)

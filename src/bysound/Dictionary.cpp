@@ -1,6 +1,6 @@
 #include "Dictionary.h"
 
-#include "ByteNames.h"
+#include "ByteStrings.h"
 #include "Tis620.h"
 
 #include <algorithm>
@@ -19,10 +19,7 @@ bool appendWord(std::string &bytes, std::string_view utf8)
     const std::size_t start = bytes.size();
     if (utf8.empty() || utf8.size() > 3 * MostWordBytes || !tis620::appendFromUtf8(bytes, utf8))
         return false;
-    const bool thai = std::all_of(bytes.begin() + std::ptrdiff_t(start), bytes.end(), [](char c) {
-        const auto byte = Byte(c);
-        return byte >= KoKai && byte <= Khomut;
-    });
+    const bool thai = isThaiWord(std::string_view(bytes).substr(start));
     if (!thai)
         bytes.resize(start);
     return thai;
