@@ -49,9 +49,11 @@ KeyLegend keyLegend(Byte latin, LegendMethod method)
     if (!PhoneticLetters.contains(letter))
         return legend;   // types itself, or nothing (Q)
     const PhoneticRow &row = phoneticRow(letter);
-    const int shown = ImmediateLetters.contains(letter) ? 1 : std::min(candidateCount(row), 3);
+    const int candidates = candidateCount(row);
+    const int shown = ImmediateLetters.contains(letter) ? 1 : std::min(candidates, int(legend.characters.size()));
     for (int slot = 0; slot < shown; ++slot)
         legend.characters[legend.count++] = row[std::size_t(slot)];
+    legend.more = candidates - shown;
     return legend;
 }
 

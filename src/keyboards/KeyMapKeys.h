@@ -28,7 +28,7 @@ inline constexpr std::array<KeyMapRow, 4> KeyMapRows{{
 
 inline constexpr int KeyMapKeyCount = 47;
 inline constexpr int KeyMapKeyWidth = 38;
-inline constexpr int KeyMapKeyHeight = 40;
+inline constexpr int KeyMapKeyHeight = 50;
 inline constexpr int KeyMapTop = 3;
 // The widest row (the second) stands in the middle of the keyboard.
 inline constexpr int KeyMapLeft = (KeyboardWidth - 19 - 13 * KeyMapKeyWidth) / 2;
@@ -67,11 +67,12 @@ enum class LegendMethod { KeyMap, Phonetic };
 
 // What one level of a key shows beside its Latin character: the characters
 // that the key types in the method, at most three of them, the first
-// candidates of a phonetic letter; none where the key types itself or
-// nothing.
+// candidates of a phonetic letter, and how many more candidates the letter
+// has than are shown; none where the key types itself or nothing.
 struct KeyLegend {
     std::array<Byte, 3> characters{};
     int count = 0;
+    int more = 0;
 
     constexpr bool operator==(const KeyLegend &) const = default;
 };

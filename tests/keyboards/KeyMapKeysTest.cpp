@@ -112,7 +112,7 @@ TEST(KeyMapKeys, ShowWhatKorvoTypesWhereItDiffersFromKedmanee)
 }
 
 // In phonetic input a letter key shows its first three candidates on both
-// levels, an immediate letter its one character; Q and the other keys,
+// levels and counts the others, an immediate letter its one character; Q and the other keys,
 // which type themselves or nothing, show none.
 TEST(KeyMapKeys, ShowTheFirstCandidatesInPhoneticInput)
 {
@@ -123,8 +123,8 @@ TEST(KeyMapKeys, ShowTheFirstCandidatesInPhoneticInput)
     const Case cases[] = {
         {'d', {{DoDek, DoChada}, 2}},
         {'D', {{DoDek, DoChada}, 2}},
-        {'t', {{ThoThahan, ToTao, ThoThung}, 3}},
-        {'k', {{KhoKhwai, KhoKhai, KhoRakhang}, 3}},
+        {'t', {{ThoThahan, ToTao, ThoThung}, 3, 5}},
+        {'k', {{KhoKhwai, KhoKhai, KhoRakhang}, 3, 2}},
         {'b', {{BoBaimai}, 1}},
         {'g', {{KoKai}, 1}},
         {'v', {{WoWaen}, 1}},

@@ -136,8 +136,10 @@ void KeyMapKeyboard::setThaiFont(const QFont &font)
     thaiFont_ = font;
     thaiFont_.setStyleStrategy(QFont::PreferDefault);
     thaiFont_.setPixelSize(17);
-    smallThaiFont_ = thaiFont_;
-    smallThaiFont_.setPixelSize(13);
+    shiftThaiFont_ = thaiFont_;
+    shiftThaiFont_.setPixelSize(16);
+    phoneticThaiFont_ = thaiFont_;
+    phoneticThaiFont_.setPixelSize(15);
     keys_->update();
 }
 
@@ -218,20 +220,23 @@ QString KeyMapKeyboard::texts(int index, bool description) const
 }
 
 // The Latin characters at the left, Shift's above; what they type at the
-// right, Shift's above, or a phonetic letter's candidates along the bottom.
-// The level in front is drawn in the text colour, the other greyed.
+// right, Shift's above, or a phonetic letter's candidates along the bottom
+// with the number of those not shown above them. The level in front is
+// drawn in the text colour, the other a little lighter; both are as large
+// as the line's marks need to stay clear of each other.
 void KeyMapKeyboard::decorate(QPainter &painter, int index) const
 {
     const KeyMapKey &key = KeyMapKeys[std::size_t(index)];
     const QPalette &colours = keys_->palette();
     const QColor front = colours.color(QPalette::WindowText);
     QColor back = front;
-    back.setAlphaF(0.55);
+    back.setAlphaF(0.7);
     const QColor &baseColour = shiftHeld_ ? back : front;
     const QColor &shiftColour = shiftHeld_ ? front : back;
     const qreal width = key.rect.width, height = key.rect.height;
     const QRectF upperLeft(4, 3, 12, 14), lowerLeft(4, height - 18, 12, 14);
-    const QRectF upperRight(14, 1, width - 17, 18), lowerRight(14, height - 22, width - 17, 20);
+    const qreal half = height / 2;
+    const QRectF upperRight(13, 1, width - 16, half), lowerRight(13, half - 1, width - 16, half);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     painter.setFont(latinFont_);
@@ -250,12 +255,17 @@ void KeyMapKeyboard::decorate(QPainter &painter, int index) const
     if (method_ == LegendMethod::Phonetic) {
         // Both levels of a letter show the same candidates.
         painter.setPen(front);
-        drawFitted(painter, QRectF(3, height - 22, width - 6, 20), smallThaiFont_, drawnText(base),
+        if (base.more > 0) {
+            painter.setFont(latinFont_);
+            painter.drawText(QRectF(14, 3, width - 18, 14), Qt::AlignRight | Qt::AlignTop,
+                             QStringLiteral("+%1").arg(base.more));
+        }
+        drawFitted(painter, QRectF(3, half - 1, width - 6, half), phoneticThaiFont_, drawnText(base),
                    Qt::AlignRight | Qt::AlignBottom);
         return;
     }
     painter.setPen(thaiGreyed_ ? back : shiftColour);
-    drawFitted(painter, upperRight, smallThaiFont_, drawnText(shifted), Qt::AlignRight | Qt::AlignTop);
+    drawFitted(painter, upperRight, shiftThaiFont_, drawnText(shifted), Qt::AlignRight | Qt::AlignTop);
     painter.setPen(thaiGreyed_ ? back : baseColour);
     drawFitted(painter, lowerRight, thaiFont_, drawnText(base), Qt::AlignRight | Qt::AlignBottom);
 }

@@ -50,7 +50,7 @@ private:
     KeyboardCells *keys_;
     LegendMethod method_ = LegendMethod::KeyMap;
     bool thaiGreyed_ = false;
-    QFont thaiFont_, smallThaiFont_, latinFont_;
+    QFont thaiFont_, shiftThaiFont_, phoneticThaiFont_, latinFont_;
     bool shiftHeld_ = false;
     QHash<quint64, int> held_;   // the key lit by each key held, by its scan code or key
 };
