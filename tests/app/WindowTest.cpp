@@ -376,7 +376,8 @@ private slots:
         QCOMPARE(line->selectionLength(), 5);
         QCOMPARE(session().pendingLetter(), 'K');
         QCOMPARE(w->windowTitle(), QString::fromUtf8("Korvo \u2013 copied"));
-        QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QString::fromUtf8("Korvo \u2013 Thai phonetic"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QString::fromUtf8("Korvo \u2013 Thai on Standard Kbd. (phonetic)"),
+                                  3000);
     }
 
     void theLineEditKeepsNoHistoryOfPastesAndCuts()
@@ -520,8 +521,8 @@ private slots:
     void f2AndTheOptionsItemsSetTheModeIconAndCaption()
     {
         const QString off = QString::fromUtf8("Korvo \u2013 Thai off");
-        const QString keyMap = QString::fromUtf8("Korvo \u2013 Thai key map");
-        const QString phonetic = QString::fromUtf8("Korvo \u2013 Thai phonetic");
+        const QString keyMap = QString::fromUtf8("Korvo \u2013 Thai keyboard (key map)");
+        const QString phonetic = QString::fromUtf8("Korvo \u2013 Thai on Standard Kbd. (phonetic)");
         QCOMPARE(w->windowTitle(), off);
         QTest::keyClick(line, Qt::Key_F2);
         QVERIFY(session().thaiInputOn());

@@ -238,13 +238,13 @@ case "$case_name" in
     # The caption names the mode after F2 and after each method chosen in
     # the Options menu; choosing a method turns Thai input on.
     steps=(
-      'F2:Korvo – Thai key map'
-      'S:Korvo – Thai phonetic'
-      'T:Korvo – Thai key map'
+      'F2:Korvo – Thai keyboard (key map)'
+      'S:Korvo – Thai on Standard Kbd. (phonetic)'
+      'T:Korvo – Thai keyboard (key map)'
       'F2:Korvo – Thai off'
-      'S:Korvo – Thai phonetic'
+      'S:Korvo – Thai on Standard Kbd. (phonetic)'
       'F2:Korvo – Thai off'
-      'T:Korvo – Thai key map'
+      'T:Korvo – Thai keyboard (key map)'
       'F2:Korvo – Thai off'
     )
     for step in "${steps[@]}"; do
@@ -298,7 +298,7 @@ case "$case_name" in
     within 2000 "copied" offers_tis620
     expect_clipboard 'ไก่' 'e4 a1 e8' "Copy line"
     within 1000 "caption says copied" caption_is 'Korvo – copied'
-    within 3000 "caption shows the mode again" caption_is 'Korvo – Thai key map'
+    within 3000 "caption shows the mode again" caption_is 'Korvo – Thai keyboard (key map)'
     ;;
   keymap-keyboard)
     # F3 shows the key map keyboard under the palette, and the window grows;

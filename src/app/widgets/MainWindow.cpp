@@ -196,10 +196,10 @@ void MainWindow::showMode()
         setWindowTitle(tr("Korvo \u2013 Thai by sound"));
     } else if (session.phoneticChosen()) {
         setWindowIcon(modeIcon(phoneticIcon_, QStringLiteral(":/pictures/abcthaiicon.xpm")));
-        setWindowTitle(tr("Korvo \u2013 Thai phonetic"));
+        setWindowTitle(tr("Korvo \u2013 Thai on Standard Kbd. (phonetic)"));
     } else {
         setWindowIcon(modeIcon(keyMapIcon_, QStringLiteral(":/pictures/thaiicon.xpm")));
-        setWindowTitle(tr("Korvo \u2013 Thai key map"));
+        setWindowTitle(tr("Korvo \u2013 Thai keyboard (key map)"));
     }
 }
 
