@@ -425,12 +425,11 @@ void bySoundAgainstPlainLine(korvo::MainWindow &window, QLineEdit *edit, QLineEd
         return;
     }
     QWidget *bar = window.findChild<QWidget *>(QStringLiteral("candidateBar"));
-    QWidget *romanised = bar ? bar->findChild<QWidget *>(QStringLiteral("romanised")) : nullptr;
-    if (!romanised || !bar->isVisible())
+    if (!bar || !bar->isVisible())
         korvo::bench::broken("typing by sound shows no candidate bar");
     PaintCounter linePaints, barPaints;
     edit->installEventFilter(&linePaints);
-    romanised->installEventFilter(&barPaints);
+    bar->installEventFilter(&barPaints);
 
     for (const auto &[length, goal] : lengths) {
         const std::string name = nameAt(length);
@@ -474,7 +473,7 @@ void bySoundAgainstPlainLine(korvo::MainWindow &window, QLineEdit *edit, QLineEd
         figure(name, median(ours), median(theirs), goal);
     }
     edit->removeEventFilter(&linePaints);
-    romanised->removeEventFilter(&barPaints);
+    bar->removeEventFilter(&barPaints);
     press(edit, Escape);
 }
 

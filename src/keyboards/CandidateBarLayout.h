@@ -1,6 +1,8 @@
-// The candidate bar of typing by sound: the letters typed, then the numbered
-// candidates, flowing left to right over the rows of the letter panel's
-// place.
+// The candidate bar of typing by sound: a top row with the letters typed and
+// a line on the keys, then the numbered candidates, each a key cap with its
+// digit before the Thai word, flowing left to right over as many rows as
+// they need. Every candidate has a place: the bar grows rather than leave
+// one out or draw its face smaller.
 #pragma once
 
 #include "KeyboardGeometry.h"
@@ -11,37 +13,46 @@
 
 namespace korvo {
 
-// The bar is as high as the letter panel, so that the window keeps its size
-// when the method changes: two rows.
-inline constexpr int CandidateBarRows = 2;
-inline constexpr int CandidateBarMargin = 2;   // around the rows
-inline constexpr int CandidateBarGap = 2;      // between two items of a row
+inline constexpr int CandidateBarMargin = 2;     // around the rows
+inline constexpr int CandidateBarGap = 4;        // between two candidates of a row
+inline constexpr int CandidateBarPadding = 4;    // inside a candidate, at either end
+inline constexpr int CandidateBarCapGap = 5;     // between the key cap and the word
+inline constexpr int CandidateBarHintGap = 12;   // between the letters and the line on the keys
+// The rows of candidates that the bar has room for whenever it shows, so that
+// the window does not change its height as a word is begun or taken.
+inline constexpr int CandidateBarLeastRows = 2;
 
-// The places of items of the given widths, in order, in rows of the given
-// height within a bar of the given width. An item that would not fit is not
-// placed, and neither is any after it, so that the numbers shown run on
-// without a gap. An item wider than a row is narrowed to it.
-std::vector<std::optional<CellRect>> candidateBarPlaces(std::span<const int> widths, int barWidth, int rowHeight);
-
-// The same places given one item at a time, for a caller that measures an
-// item only when it comes to it: once one does not fit, none after it is
-// placed, and they need no measuring.
-class CandidateBarFlow {
-public:
-    CandidateBarFlow(int barWidth, int rowHeight) : rowWidth_(barWidth - 2 * CandidateBarMargin), rowHeight_(rowHeight)
-    {}
-
-    // The place of the next item, of this width.
-    std::optional<CellRect> place(int width);
-    // An item did not fit.
-    bool full() const { return full_; }
-
-private:
-    int rowWidth_;
-    int rowHeight_;
-    int row_ = 0;
-    int x_ = 0;
-    bool full_ = false;
+// What the bar's places are computed from, in pixels: the faces' measures,
+// which the window takes from the fonts once.
+struct CandidateBarMeasures {
+    int barWidth = 0;
+    int topRowHeight = 0;   // the letters typed and the line on the keys
+    int rowHeight = 0;      // a row of candidates
+    int capWidth = 0;       // the key cap before a candidate
+    int capHeight = 0;
 };
+
+struct CandidateBarPlaces {
+    CellRect letters{};
+    CellRect hint{};                    // empty when there is no line on the keys
+    std::vector<CellRect> candidates;   // one for each candidate, in order
+    std::vector<CellRect> caps;         // each candidate's key cap, within its place
+    int rows = 0;                       // rows of candidates
+    int height = 0;                     // of the whole bar
+};
+
+// The places of the letters (of the given width), of the line on the keys
+// (of the given width, 0 for none) and of the candidates (of their words'
+// widths). The line on the keys stands at the right of the top row when it
+// fits beside the letters, else in a row of its own at the bottom. The bar
+// has at least leastRows rows of candidates and is at least leastHeight
+// high, so that a caller can keep it from shrinking while a word is
+// composed. A candidate wider than a row is narrowed to it.
+CandidateBarPlaces candidateBarPlaces(const CandidateBarMeasures &measures, int lettersWidth, int hintWidth,
+                                      std::span<const int> wordWidths, int leastRows = CandidateBarLeastRows,
+                                      int leastHeight = 0);
+
+// The candidate at a point of the bar, if any.
+std::optional<std::size_t> candidateAt(const CandidateBarPlaces &places, int x, int y);
 
 }   // namespace korvo

@@ -3,8 +3,9 @@
 // composed, undo and the clipboard while composing, and the dictionary
 // read in the background (or missing). The words come from Debian's
 // hunspell-th; without it the cases that need its words show as skipped.
-#include "CandidateBarLayout.h"
+#include "CandidateBar.h"
 #include "Clipboard.h"
+#include "Fonts.h"
 #include "QtTis620.h"
 #include "WindowFixture.h"
 
@@ -13,14 +14,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputMethodEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
-#include <QToolButton>
 
 #include <filesystem>
 
@@ -35,16 +34,13 @@ QString utf8(const char *text) { return QString::fromUtf8(text); }
 class BySoundTest : public QObject, WindowFixture {
     Q_OBJECT
 
-    QWidget *bar() const { return child(w.get(), "candidateBar"); }
-    QString romanised() const { return child<QLabel>(w.get(), "romanised")->text(); }
-    QToolButton *candidateButton(int number) const
-    {
-        return child<QToolButton>(w.get(), QStringLiteral("candidate%1").arg(number).toLatin1().constData());
-    }
+    CandidateBar *bar() const { return child<CandidateBar>(w.get(), "candidateBar"); }
+    QString romanised() const { return bar()->letters(); }
+    // The candidates drawn, as long as the bar shows.
+    std::size_t shownCount() const { return bar()->isVisible() ? bar()->shownCount() : 0; }
     QString shownCandidate(int number) const
     {
-        QToolButton *button = candidateButton(number);
-        return button->isVisible() ? button->text().section(QLatin1Char(' '), 1) : QString();
+        return std::size_t(number) <= shownCount() ? bar()->candidateText(std::size_t(number - 1)) : QString();
     }
 
     // Typing by sound chosen from the menu, which turns Thai input on, and
@@ -64,7 +60,10 @@ private slots:
     void init() { showWindow(); }
     void cleanup() { closeWindow(); }
 
-    void theMethodTakesTheLetterPanelsPlaceAndTheWindowKeepsItsSize()
+    // The bar stands in the letter panel's place, as wide, and as high as
+    // its rows need: the window grows by that when the method is chosen and
+    // keeps its height while a word is begun and taken.
+    void theMethodTakesTheLetterPanelsPlace()
     {
         const QSize before = w->size();
         QWidget *panel = child(w.get(), "letterPanel");
@@ -74,8 +73,16 @@ private slots:
         QVERIFY(!w->windowIcon().isNull());
         QVERIFY(bar()->isVisible());
         QVERIFY(!panel->isVisible());
-        QCOMPARE(bar()->geometry(), panel->geometry());
-        QCOMPARE(w->size(), before);
+        QCOMPARE(bar()->geometry().topLeft(), panel->geometry().topLeft());
+        QCOMPARE(bar()->width(), panel->width());
+        QVERIFY(bar()->height() >= panel->height());
+        const QSize bySound(before.width(), before.height() + bar()->height() - panel->height());
+        QTRY_COMPARE(w->size(), bySound);   // the window's layout follows when the events are seen
+        QCOMPARE(child(w.get(), "palette")->y(), bar()->geometry().bottom() + 1);
+        QTest::keyClicks(line, QStringLiteral("kin"));
+        QCOMPARE(w->size(), bySound);
+        QTest::keyClick(line, Qt::Key_Escape);
+        QCOMPARE(w->size(), bySound);
         QTest::keyClick(line, Qt::Key_F4);   // the strip alone
         QVERIFY(bar()->isVisible());
         QTest::keyClick(line, Qt::Key_F4);   // neither: F4 hides the strip, whichever it is
@@ -84,6 +91,9 @@ private slots:
         QVERIFY(!bar()->isVisible() && !panel->isVisible());
         item(w.get(), "keyMapItem")->trigger();
         QVERIFY(item(w.get(), "keyMapItem")->isChecked());
+        QTest::keyClick(line, Qt::Key_F4);
+        QTest::keyClick(line, Qt::Key_F4);   // both keyboards again
+        QTRY_COMPARE(w->size(), before);
     }
 
     // Words run on: a space between them is a break within the words
@@ -95,7 +105,7 @@ private slots:
         QCOMPARE(romanised(), QStringLiteral("sawatdi"));
         QCOMPARE(shownCandidate(1), utf8("สวัสดี"));
         QCOMPARE(line->selectedText(), utf8("สวัสดี"));
-        QVERIFY(!candidateButton(1)->autoRaise());   // raised, as the one shown
+        QCOMPARE(bar()->chosen(), std::size_t(0));   // highlighted, as the one shown
         QTest::keyClicks(line, QStringLiteral(" pi mai"));
         QCOMPARE(romanised(), QStringLiteral("sawatdi pi mai"));
         QCOMPARE(line->selectedText(), utf8("สวัสดีปีใหม่"));
@@ -104,7 +114,7 @@ private slots:
         QCOMPARE(line->text(), utf8("สวัสดีปีใหม่กิน"));
         QVERIFY(!line->hasSelectedText());
         QCOMPARE(line->cursorPosition(), line->text().size());
-        QVERIFY(!candidateButton(1)->isVisible());
+        QCOMPARE(shownCount(), std::size_t(0));
         ctrl(Qt::Key_Z);
         QCOMPARE(line->text(), utf8("สวัสดีปีใหม่"));
         ctrl(Qt::Key_Z);
@@ -203,18 +213,16 @@ private slots:
         QFETCH(bool, accessible);
         chooseBySound();
         QTest::keyClicks(line, QStringLiteral("sawatdi"));
-        QToolButton *second = candidateButton(2);
-        QVERIFY(second->isVisible());
+        QVERIFY(shownCount() >= 2);
         const QString candidate = shownCandidate(2);
-        QCOMPARE(second->text(), QStringLiteral("2 ") + candidate);
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(second);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(bar())->child(2);
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("2 ") + candidate);
         if (accessible) {
             QAccessibleActionInterface *actions = face->actionInterface();
             QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
             actions->doAction(QAccessibleActionInterface::pressAction());
         } else {
-            QTest::mouseClick(second, Qt::LeftButton);
+            QTest::mouseClick(bar(), Qt::LeftButton, {}, bar()->candidateRect(1).center());
         }
         QCOMPARE(line->text(), candidate);
         QCOMPARE(QApplication::focusWidget(), line);
@@ -222,69 +230,44 @@ private slots:
         QCOMPARE(line->text(), candidate + QLatin1Char(' '));
     }
 
-    // As the words grow, every candidate offered shows whole: each item is
-    // as wide as its size hint asks (a row at most), in the largest face
-    // at which all fit, down to 11 pixels; only then are the last left
-    // out, and none shows after one left out.
-    void theCandidatesShowWholeInTheLargestFaceThatHoldsThem()
+    // As the words grow to the most letters, every candidate offered is
+    // drawn whole in the bar, in the Thai face of its own size, the bar
+    // growing rows and the window with it; it never shrinks while the words
+    // are composed, and the palette and the line move under it. The digit of
+    // the last candidate takes it.
+    void everyCandidateShowsWholeAsTheWordsGrow()
     {
         chooseBySound();
-        auto *letters = child<QLabel>(w.get(), "romanised");
-        const int rowWidth = bar()->width() - 2 * CandidateBarMargin;
-        const int rowHeight = (bar()->height() - 2 * CandidateBarMargin) / CandidateBarRows;
-        QList<QWidget *> items{letters};
-        for (int number = 1; number <= int(bysound::MostCandidates); ++number)
-            items << candidateButton(number);
-        // The items' widths as their size hints give them in the face at
-        // this size.
-        auto hintsAt = [&](int pixels, qsizetype count) {
-            std::vector<int> widths;
-            for (QWidget *item : items.first(count)) {
-                QFont face = item->font();
-                face.setPixelSize(pixels);
-                const QFont kept = item->font();
-                item->setFont(face);
-                widths.push_back(item->sizeHint().width());
-                item->setFont(kept);
-            }
-            return widths;
-        };
+        const int pixels = bar()->thaiPixels();
+        QVERIFY(pixels >= 16);
+        const QFontMetrics thai(fonts::candidateBar());
         const QString phrases = QStringLiteral("khopkhun khrap sawatdi pai nai ma wan ni ahan aroi mak khrap chai");
-        QSet<int> sizesSeen;
-        bool smallestSeen = false;
+        int height = bar()->height();
+        const int idle = height;
         for (const QChar letter : phrases.first(qsizetype(bysound::MostLetters))) {
             QTest::keyClick(line, letter.toLatin1());
             const QString typed = controller().composition().romanised.c_str();
-            const auto offered = qsizetype(controller().composition().candidates.size());
-            const int pixels = letters->font().pixelSize();
-            sizesSeen << pixels;
-            QVERIFY2(pixels >= 11 && pixels <= 15, qPrintable(typed));
-            qsizetype shown = 0;
-            while (shown <= offered && items[shown]->isVisible())
-                ++shown;
-            QVERIFY2(shown > 0, qPrintable(typed));
-            for (qsizetype i = shown; i < items.size(); ++i)
-                QVERIFY2(!items[i]->isVisible(), qPrintable(typed));
-            for (QWidget *item : items.first(shown)) {
-                const QString what = typed + QStringLiteral(": ") + item->objectName() + QLatin1Char(' ')
-                                     + item->property("text").toString();
-                QVERIFY2(item->font().pixelSize() == pixels, qPrintable(what));
-                QVERIFY2(
-                    item->width() == std::min(item->sizeHint().width(), rowWidth),
-                    qPrintable(
-                        what + QStringLiteral(" %1 wide, %2 asked").arg(item->width()).arg(item->sizeHint().width())));
-            }
-            // Every candidate offered shows: those that did not fit at the
-            // smallest face are offered no more.
-            QVERIFY2(shown > offered, qPrintable(typed));
-            if (pixels == 11)
-                smallestSeen = true;
-            else if (pixels < 15) {   // one pixel larger, they would not all fit
-                const std::vector<int> larger = hintsAt(pixels + 1, offered + 1);
-                QVERIFY2(!candidateBarPlaces(larger, bar()->width(), rowHeight).back(), qPrintable(typed));
+            const std::size_t offered = controller().composition().candidates.size();
+            QVERIFY2(offered > 0, qPrintable(typed));
+            QCOMPARE(shownCount(), offered);
+            QCOMPARE(bar()->thaiPixels(), pixels);
+            QVERIFY2(bar()->height() >= height, qPrintable(typed));
+            height = bar()->height();
+            QCOMPARE(child(w.get(), "palette")->y(), bar()->geometry().bottom() + 1);
+            for (std::size_t i = 0; i < offered; ++i) {
+                const QRect at = bar()->candidateRect(i);
+                const QString word = toQString(controller().composition().candidates[i].thai);
+                QCOMPARE(bar()->candidateText(i), word);
+                QVERIFY2(bar()->rect().contains(at) && at.width() > thai.horizontalAdvance(word),
+                         qPrintable(typed + QLatin1Char(' ') + word));
             }
         }
-        QVERIFY(sizesSeen.contains(15) && smallestSeen && sizesSeen.size() > 2);
+        QVERIFY2(height > idle, "64 letters of phrases fit the rows of a short word");
+        const std::size_t last = shownCount();
+        const std::string word = controller().composition().candidates.at(last - 1).thai;
+        QTest::keyClick(line, char('0' + last));
+        QCOMPARE(fromQString(line->text()), word);
+        QCOMPARE(bar()->height(), idle);
     }
 
     // Without the dictionary the bar says so in one line, and names still
@@ -315,9 +298,11 @@ private slots:
         const QString phrases = QStringLiteral("khopkhun khrap sawatdi pai nai ma wan ni ahan aroi mak khrap chai");
         for (const QChar letter : phrases.first(qsizetype(bysound::MostLetters))) {
             QTest::keyClick(line, letter.toLatin1());
+            // What assistive technology is told is shown, as the keys can take.
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(bar());
             int shown = 0;
-            for (int number = 1; number <= int(bysound::MostCandidates); ++number)
-                shown += candidateButton(number)->isVisible() ? 1 : 0;
+            for (int i = 0; i < face->childCount(); ++i)
+                shown += face->child(i)->role() == QAccessible::Button && !face->child(i)->state().invisible ? 1 : 0;
             QCOMPARE(qsizetype(controller().composition().candidates.size()), qsizetype(shown));
         }
     }
@@ -332,7 +317,7 @@ private slots:
         QVERIFY(!bar()->isVisible());
         QTest::keyClicks(line, QStringLiteral("sawatdi"));
         QVERIFY(bar()->isVisible());
-        QVERIFY(candidateButton(1)->isVisible());
+        QVERIFY(shownCount() > 0);
         QTest::keyClick(line, Qt::Key_Return);
         QVERIFY(!bar()->isVisible());
         QCOMPARE(line->text(), utf8("สวัสดี"));
@@ -345,10 +330,10 @@ private slots:
     {
         chooseBySound();
         QTest::keyClicks(line, QStringLiteral("sawatdi"));
-        QVERIFY(candidateButton(1)->isVisible());
+        QVERIFY(shownCount() > 0);
         line->deselect();
         QTRY_VERIFY(!session().composing());
-        QVERIFY(!candidateButton(1)->isVisible());
+        QCOMPARE(shownCount(), std::size_t(0));
         QTest::keyClick(line, Qt::Key_3);
         QCOMPARE(line->text(), utf8("สวัสดี3"));
     }

@@ -1,94 +1,205 @@
-// The widths that the candidate bar computes for its items from the face's
-// metrics, against the size hints of the bar's own widgets given the same
-// text and face, over Thai candidates of every shape and the lines of the
-// letters typed, at every pixel size the face takes. A style or a Qt that
-// measured otherwise would cut a candidate's text off, or leave a gap.
+// The candidate bar alone, given compositions made by hand: every candidate
+// drawn whole in a face no smaller than the palette's, over as many rows as
+// the candidates need; the line on the keys while a word is composed; the
+// tooltips; the highlight under the pointer; and what assistive technology
+// reads, which is what is drawn.
 #include "CandidateBar.h"
 #include "Fonts.h"
+#include "QtTis620.h"
+#include "WordListReader.h"
 
-#include <QLabel>
-#include <QToolButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace korvo;
 
+namespace {
+
+QString utf8(const char *text) { return QString::fromUtf8(text); }
+
+bysound::Composition compositionOf(const char *romanised, const QStringList &words, std::size_t chosen = 0)
+{
+    bysound::Composition composition;
+    composition.romanised = romanised;
+    for (const QString &word : words)
+        composition.candidates.push_back({fromQString(word), 0, true});
+    composition.chosen = chosen;
+    return composition;
+}
+
+const QStringList Short{utf8("กิน"),  utf8("กินกัน"), utf8("กิริยา"), utf8("กี่ใน"), utf8("กีฬา"),
+                        utf8("กินรี"), utf8("ขี่ใน"),  utf8("กี้ใน"),  utf8("กีใน")};
+// Nine long candidates, as 64 letters of phrases give.
+QStringList longWords()
+{
+    QStringList words;
+    for (int i = 0; i < 9; ++i)
+        words << utf8("ขอบคุณครับสวัสดีไปในมาวันนี้อาหารอร่อยมาก") + QString(QChar(0x0E01 + i));
+    return words;
+}
+
+}   // namespace
+
 class CandidateBarTest : public QObject {
     Q_OBJECT
 
-    CandidateBar bar_{nullptr, [](std::size_t) {}};
-    CandidateBarWidths widths_{fonts::candidateBar()};
+    std::unique_ptr<QWidget> window_;
+    CandidateBar *bar_ = nullptr;
+    std::vector<std::size_t> taken_;
+    std::unique_ptr<WordListReader> wordList_;
 
-    static QString utf8(const char *text) { return QString::fromUtf8(text); }
+    void show(const bysound::Composition &composition) { bar_->showComposition(composition, *wordList_); }
 
-    // The sizes at which the computed width is not the widget's size hint,
-    // with both widths; empty when all agree.
-    template <typename Widget, typename Computed>
-    QStringList mismatches(Widget *widget, const QString &text, Computed computed)
-    {
-        QStringList found;
-        for (int pixels = widths_.smallestPixels(); pixels <= widths_.largestPixels(); ++pixels) {
-            widget->setFont(widths_.font(pixels));
-            widget->setText(QString());   // the size hint measured afresh
-            widget->setText(text);
-            const int hint = widget->sizeHint().width();
-            if (const int width = computed(pixels); width != hint)
-                found << QStringLiteral("%1 px: computed %2, size hint %3").arg(pixels).arg(width).arg(hint);
-        }
-        return found;
-    }
+    QAccessibleInterface *face() const { return QAccessible::queryAccessibleInterface(bar_); }
 
 private slots:
-    void theCandidatesWidthsAreTheButtonsSizeHints_data()
+    void init()
     {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("a word") << utf8("1 สวัสดี");
-        QTest::newRow("a tone mark over an upper vowel") << utf8("2 ปี่");
-        QTest::newRow("sara am after a tone mark") << utf8("3 น้ำ");
-        QTest::newRow("a lower vowel under a tone mark") << utf8("4 กุ้ง");
-        QTest::newRow("a leading vowel") << utf8("5 เกียรติ");
-        QTest::newRow("a thanthakhat over an upper vowel") << utf8("5 ศักดิ์");
-        QTest::newRow("ru and lakkhangyao") << utf8("6 ฤๅษี");
-        QTest::newRow("paiyannoi and maiyamok") << utf8("7 ฯลฯ ดีๆ");
-        QTest::newRow("Thai digits") << utf8("8 ๒๕๖๗");
-        QTest::newRow("a phrase of 64 letters") << utf8("9 ขอบคุณคร้าบสวัสดีไป่นายมะวันนี้อาหารอร่อยมากคราบชา");
+        window_ = std::make_unique<QWidget>();
+        window_->resize(600, 400);
+        bar_ = new CandidateBar(window_.get(), [this](std::size_t index) { taken_.push_back(index); });
+        taken_.clear();
+        wordList_ = std::make_unique<WordListReader>(nullptr, "/nonexistent/th_TH.dic");
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
 
-    void theCandidatesWidthsAreTheButtonsSizeHints()
+    void cleanup()
     {
-        QFETCH(QString, text);
-        auto *button = bar_.findChild<QToolButton *>(QStringLiteral("candidate1"));
-        QVERIFY(button);
-        for (const bool flat : {true, false}) {   // the candidate shown in the line is raised
-            button->setAutoRaise(flat);
-            const QStringList found
-                = mismatches(button, text, [&](int pixels) { return widths_.button(*button, text, pixels); });
-            QVERIFY2(found.isEmpty(), qPrintable((flat ? "flat: " : "raised: ") + found.join(QStringLiteral("; "))));
+        wordList_.reset();
+        window_.reset();
+        bar_ = nullptr;
+    }
+
+    // Whatever the candidates, each is drawn whole, apart from the others,
+    // inside the bar, in a Thai face of at least 16 pixels with a row as high
+    // as the face's line (marks above and below included); the bar grows
+    // rows for long candidates, keeps its height while the word is composed,
+    // and goes back to its own once it is taken.
+    void everyCandidateIsDrawnWholeAndTheBarGrowsRowsForThem()
+    {
+        QVERIFY(bar_->thaiPixels() >= 16);
+        const int idle = bar_->height();
+        const QFontMetrics thai(QFont(fonts::candidateBar()));
+        for (const QStringList &words : {Short, longWords()}) {
+            show(compositionOf("khopkhun khrap sawatdi pai nai ma wan ni ahan aroi mak", words));
+            QCOMPARE(bar_->shownCount(), std::size_t(words.size()));
+            for (std::size_t i = 0; i < bar_->shownCount(); ++i) {
+                const QRect at = bar_->candidateRect(i);
+                QVERIFY2(bar_->rect().contains(at), qPrintable(words[qsizetype(i)]));
+                QVERIFY(at.height() >= thai.height());
+                QVERIFY(at.width() > thai.horizontalAdvance(words[qsizetype(i)]));
+                QVERIFY(!at.intersects(bar_->lettersRect()));
+                for (std::size_t j = 0; j < i; ++j)
+                    QVERIFY(!at.intersects(bar_->candidateRect(j)));
+            }
+        }
+        const int grown = bar_->height();
+        QVERIFY(grown > idle);
+        show(compositionOf("kh", Short));
+        QCOMPARE(bar_->height(), grown);
+        show({});
+        QCOMPARE(bar_->height(), idle);
+        QCOMPARE(bar_->shownCount(), std::size_t(0));
+    }
+
+    // While a word is composed the bar says how to take and choose, in a
+    // line apart from the letters and the candidates; with none, it does not.
+    void theLineOnTheKeysShowsWhileAWordIsComposed()
+    {
+        show({});
+        QVERIFY(bar_->hint().isEmpty());
+        for (const char *letters : {"kin", "khopkhun khrap sawatdi pai nai ma wan ni ahan aroi mak khrap cha"}) {
+            show(compositionOf(letters, Short));
+            QVERIFY(bar_->hint().contains(QStringLiteral("Space Space")));
+            QVERIFY(bar_->hint().contains(QStringLiteral("Space breaks a word")));
+            QVERIFY(bar_->hint().contains(QStringLiteral("Esc")));
+            QVERIFY(bar_->rect().contains(bar_->hintRect()));
+            QVERIFY2(!bar_->hintRect().intersects(bar_->lettersRect()), letters);
+            for (std::size_t i = 0; i < bar_->shownCount(); ++i)
+                QVERIFY(!bar_->hintRect().intersects(bar_->candidateRect(i)));
+        }
+        QVERIFY(bar_->letters().startsWith(QStringLiteral("khopkhun")));
+        show({});
+        QVERIFY(bar_->hint().isEmpty());
+    }
+
+    // A candidate's tooltip shows it larger and names the key that takes it.
+    void aCandidatesTooltipShowsItLargerWithItsKey()
+    {
+        show(compositionOf("kin", Short));
+        for (const std::size_t index : {std::size_t(0), std::size_t(2)}) {
+            const QPoint at = bar_->candidateRect(index).center();
+            QHelpEvent help(QEvent::ToolTip, at, bar_->mapToGlobal(at));
+            QApplication::sendEvent(bar_, &help);
+            QTRY_VERIFY(QToolTip::isVisible());
+            const QString tip = QToolTip::text();
+            QVERIFY2(tip.contains(Short[qsizetype(index)]), qPrintable(tip));
+            QVERIFY2(tip.contains(QStringLiteral("font-size:%1px").arg(2 * bar_->thaiPixels())), qPrintable(tip));
+            QVERIFY2(tip.contains(QStringLiteral("key %1").arg(index + 1)), qPrintable(tip));
+            QCOMPARE(tip.contains(QStringLiteral("Enter")), index == 0);   // the one shown in the line
+            QToolTip::hideText();
         }
     }
 
-    void theLettersWidthIsTheLabelsSizeHint_data()
+    // The pointer lights the candidate under it; leaving the bar, or a new
+    // composition, puts the light out. A press takes the candidate.
+    void theLightUnderThePointerGoesWithThePointerAndTheWord()
     {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("a word") << QStringLiteral("sawatdi");
-        QTest::newRow("a letter that reaches past its advance") << QStringLiteral("khopkhun khr");
-        QTest::newRow("others that may") << QStringLiteral("jai f");
-        QTest::newRow("a space typed last") << QStringLiteral("khopkhun khrap ");
-        QTest::newRow("breaks") << QStringLiteral("jai-di a'a");
-        QTest::newRow("64 letters") << QStringLiteral(
-            "khopkhun khrap sawatdi pai nai ma wan ni ahan aroi mak khrap cha");
-        QTest::newRow("the dictionary being read")
-            << utf8("kin  \u00B7  Reading the dictionary\u2026 spelt by syllables meanwhile");
-        QTest::newRow("nothing typed") << utf8("Type Thai as it sounds, as in \u201Csawatdi\u201D");
+        show(compositionOf("kin", Short));
+        QTest::mouseMove(bar_, bar_->candidateRect(1).center());
+        QTRY_COMPARE(bar_->hovered(), 1);
+        QTest::mouseMove(bar_, bar_->lettersRect().center());
+        QTRY_COMPARE(bar_->hovered(), -1);
+        QTest::mouseMove(bar_, bar_->candidateRect(2).center());
+        QTRY_COMPARE(bar_->hovered(), 2);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(bar_, &leave);
+        QCOMPARE(bar_->hovered(), -1);
+        QTest::mouseMove(bar_, bar_->candidateRect(3).center() + QPoint(1, 0));
+        QTRY_COMPARE(bar_->hovered(), 3);
+        show(compositionOf("kinn", Short));
+        QCOMPARE(bar_->hovered(), -1);
+        QTest::mousePress(bar_, Qt::LeftButton, {}, bar_->candidateRect(4).center());
+        QCOMPARE(taken_, std::vector<std::size_t>{4});
+        QTest::mousePress(bar_, Qt::LeftButton, {}, bar_->lettersRect().center());
+        QCOMPARE(taken_.size(), std::size_t(1));
     }
 
-    void theLettersWidthIsTheLabelsSizeHint()
+    // Assistive technology reads what is drawn: the letters, a button for
+    // each candidate shown, named by its digit and word and placed where it
+    // is drawn, whose Press takes it, the other slots out of sight.
+    void assistiveTechnologyReadsWhatIsDrawn()
     {
-        QFETCH(QString, text);
-        auto *label = bar_.findChild<QLabel *>(QStringLiteral("romanised"));
-        QVERIFY(label);
-        const QStringList found
-            = mismatches(label, text, [&](int pixels) { return widths_.label(*label, text, pixels); });
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+        for (const qsizetype count : {qsizetype(9), qsizetype(3)}) {
+            show(compositionOf("kin", Short.first(count), 1));
+            QAccessibleInterface *bar = face();
+            QVERIFY(bar);
+            QAccessibleInterface *letters = bar->child(0);
+            QCOMPARE(letters->role(), QAccessible::StaticText);
+            QVERIFY(letters->text(QAccessible::Name).startsWith(QStringLiteral("kin")));
+            int shown = 0;
+            for (int i = 0; i < bar->childCount(); ++i) {
+                QAccessibleInterface *item = bar->child(i);
+                if (item->role() != QAccessible::Button || item->state().invisible)
+                    continue;
+                const std::size_t index = std::size_t(shown++);
+                QCOMPARE(item->text(QAccessible::Name), QStringLiteral("%1 ").arg(index + 1) + Short[qsizetype(index)]);
+                QCOMPARE(item->rect(), QRect(bar_->mapToGlobal(bar_->candidateRect(index).topLeft()),
+                                             bar_->candidateRect(index).size()));
+                QCOMPARE(item->text(QAccessible::Description).isEmpty(), index != 1);
+                QCOMPARE(bar->indexOfChild(item), i);
+            }
+            QCOMPARE(shown, int(count));
+        }
+        QAccessibleInterface *third = face()->child(3);
+        QVERIFY(third->actionInterface());
+        third->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(taken_, std::vector<std::size_t>{2});
     }
 };
 

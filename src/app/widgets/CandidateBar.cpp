@@ -1,25 +1,35 @@
 #include "CandidateBar.h"
 
-#include "CandidateBarLayout.h"
-#include "CandidateStrip.h"
 #include "Fonts.h"
-#include "KeyboardGeometry.h"
 #include "QtTis620.h"
 
-#include <QCursor>
-#include <QLabel>
-#include <QStyle>
-#include <QStyleOptionToolButton>
-#include <QToolButton>
+#include <QAccessibleActionInterface>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QHash>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QToolTip>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace korvo {
 namespace {
 
-constexpr int RowHeight = (LetterPanelHeight - 2 * CandidateBarMargin) / CandidateBarRows;
+// The bar's children as assistive technology sees them: the letters first,
+// then a slot for each candidate it may show, then the line on the keys.
+constexpr int LettersChild = 0;
+constexpr int FirstCandidateChild = 1;
+constexpr int HintChild = FirstCandidateChild + int(bysound::MostCandidates);
+constexpr int ChildCount = HintChild + 1;
+
+// The words shaped while a word is composed are kept up to this many.
+constexpr std::size_t MostShapedWords = 512;
 
 // Where the word list stands, in one line: in full with nothing composed,
 // short beside the letters typed.
@@ -48,113 +58,206 @@ QString statusOf(const WordListReader &wordList, bool composing)
     return {};
 }
 
+QRect toQRect(const CellRect &at) { return {at.x, at.y, at.width, at.height}; }
+
+// One of the bar's items as assistive technology sees it: the letters and
+// the line on the keys as text, a candidate as a button named as drawn
+// ("2 ปี่"), with a Press action that takes it, as a click does.
+class BarItemFace final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    BarItemFace(CandidateBar *bar, int index) : bar_(bar), index_(index) {}
+
+    CandidateBar *bar() const { return bar_; }
+    int index() const { return index_; }
+
+    bool isValid() const override { return bar_ && index_ >= 0 && index_ < ChildCount; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(bar_.data()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QAccessible::Role role() const override { return isCandidate() ? QAccessible::Button : QAccessible::StaticText; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !shown() || !bar_->isVisible();
+        state.focusable = false;
+        return state;
+    }
+
+    QRect rect() const override
+    {
+        if (!shown())
+            return {};
+        const QRect at = isCandidate()            ? bar_->candidateRect(candidate())
+                         : index_ == LettersChild ? bar_->lettersRect()
+                                                  : bar_->hintRect();
+        return {bar_->mapToGlobal(at.topLeft()), at.size()};
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!shown())
+            return {};
+        if (isCandidate())
+            return kind == QAccessible::Name          ? bar_->candidateName(candidate())
+                   : kind == QAccessible::Description ? bar_->candidateDescription(candidate())
+                                                      : QString();
+        if (index_ == LettersChild)
+            return kind == QAccessible::Name          ? bar_->letters()
+                   : kind == QAccessible::Description ? bar_->lettersDescription()
+                                                      : QString();
+        return kind == QAccessible::Name ? bar_->hint() : QString();
+    }
+
+    void setText(QAccessible::Text, const QString &) override {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface && isCandidate())
+            return static_cast<QAccessibleActionInterface *>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && isCandidate() && shown())
+            bar_->press(candidate());
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    bool isCandidate() const { return index_ >= FirstCandidateChild && index_ < HintChild; }
+    std::size_t candidate() const { return std::size_t(index_ - FirstCandidateChild); }
+    bool shown() const
+    {
+        if (!isValid())
+            return false;
+        if (isCandidate())
+            return candidate() < bar_->shownCount();
+        return index_ == LettersChild || !bar_->hint().isEmpty();
+    }
+
+    QPointer<CandidateBar> bar_;
+    int index_;
+};
+
+// The bar as assistive technology sees it: its items are its children. They
+// are made when first asked for and live as long as the bar's face.
+class BarFace final : public QAccessibleWidget {
+public:
+    explicit BarFace(CandidateBar *bar) : QAccessibleWidget(bar, QAccessible::Grouping) {}
+
+    ~BarFace() override
+    {
+        for (const QAccessible::Id id : std::as_const(items_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return ChildCount; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= ChildCount)
+            return nullptr;
+        if (const auto made = items_.constFind(index); made != items_.cend())
+            return QAccessible::accessibleInterface(*made);
+        auto *face = new BarItemFace(bar(), index);
+        items_.insert(index, QAccessible::registerAccessibleInterface(face));
+        return face;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const auto *face = dynamic_cast<const BarItemFace *>(child);
+        return face && face->bar() == bar() ? face->index() : -1;
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QPoint at = bar()->mapFromGlobal(QPoint(x, y));
+        for (std::size_t i = 0; i < bar()->shownCount(); ++i)
+            if (bar()->candidateRect(i).contains(at))
+                return child(FirstCandidateChild + int(i));
+        return bar()->lettersRect().contains(at) ? child(LettersChild) : nullptr;
+    }
+
+private:
+    CandidateBar *bar() const { return static_cast<CandidateBar *>(widget()); }
+
+    mutable QHash<int, QAccessible::Id> items_;
+};
+
+QAccessibleInterface *barFaceFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(CandidateBar::staticMetaObject.className()))
+        return new BarFace(static_cast<CandidateBar *>(object));
+    return nullptr;
+}
+
+void tellAssistiveTechnology(CandidateBar *bar, int child, QAccessible::Event what)
+{
+    QAccessibleEvent event(bar, what);
+    event.setChild(child);
+    QAccessible::updateAccessibility(&event);
+}
+
+QStaticText prepared(const QString &text, const QFont &font)
+{
+    QStaticText shaped(text);
+    shaped.setTextFormat(Qt::PlainText);
+    shaped.prepare(QTransform(), font);
+    return shaped;
+}
+
 }   // namespace
 
-CandidateBarWidths::CandidateBarWidths(const QFont &face)
-    : face_(face), faces_(std::size_t(largestPixels() - smallestPixels() + 1))
-{}
-
-CandidateBarWidths::Face &CandidateBarWidths::at(int pixels)
-{
-    pixels = std::clamp(pixels, smallestPixels(), largestPixels());
-    std::optional<Face> &face = faces_[std::size_t(pixels - smallestPixels())];
-    if (!face) {
-        QFont font = face_;
-        font.setPixelSize(pixels);
-        const QFontMetrics metrics(font);
-        face.emplace(Face{font, metrics, QFontMetricsF(font), metrics.horizontalAdvance(QLatin1Char(' '))});
-    }
-    return *face;
-}
-
-// The width that Qt gives a line of text laid out in a box: its advance,
-// spaces at its end included, widened by what its last glyph reaches past
-// its own advance (a negative right bearing) so that the glyph is not cut,
-// to the next whole pixel. The last glyph is that of the last character
-// that is not a mark set over or under another, as a mark is shaped into
-// the cluster of the character before it; after a space there is none.
-// Measured as an advance, it costs the shaping alone, not the line
-// breaking that laying it out in a box adds (for Thai, a walk of a
-// dictionary of words). What an item's text measured is kept until the
-// item's text changes.
-int CandidateBarWidths::textWidth(const QWidget &item, const QString &text, int pixels)
-{
-    pixels = std::clamp(pixels, smallestPixels(), largestPixels());
-    auto measured
-        = std::find_if(measured_.begin(), measured_.end(), [&item](const Measured &m) { return m.item == &item; });
-    if (measured == measured_.end())
-        measured = measured_.insert(measured_.end(), Measured{&item, text, {}});
-    if (measured->widths.empty() || measured->text != text) {
-        measured->text = text;
-        measured->widths.assign(faces_.size(), -1);
-    }
-    int &width = measured->widths[std::size_t(pixels - smallestPixels())];
-    if (width < 0) {
-        const QFontMetricsF &exact = at(pixels).exact;
-        qreal advance = exact.horizontalAdvance(text);
-        qsizetype last = text.size();
-        while (last > 0 && text.at(last - 1).isMark())
-            --last;
-        if (last > 0 && !text.at(last - 1).isSpace())
-            advance += std::max(0.0, -exact.rightBearing(text.at(last - 1)));
-        width = int(std::ceil(advance));
-    }
-    return width;
-}
-
-// As QToolButton's size hint for a button of text alone: the text's width
-// with a space's advance either side, then what the style puts around it.
-// (A candidate has no "&", which the button would take for a mnemonic.)
-int CandidateBarWidths::button(const QToolButton &button, const QString &text, int pixels)
-{
-    const Face &face = at(pixels);
-    // The height of one line, for a style that would look at it.
-    const QSize contents(textWidth(button, text, pixels) + 2 * face.space, face.metrics.height());
-    QStyleOptionToolButton option;
-    option.initFrom(&button);
-    option.font = face.font;
-    option.fontMetrics = face.metrics;
-    option.text = text;
-    option.toolButtonStyle = Qt::ToolButtonTextOnly;
-    option.iconSize = button.iconSize();
-    option.subControls = QStyle::SC_ToolButton;
-    option.state |= QStyle::State_Raised;
-    if (button.autoRaise())
-        option.state |= QStyle::State_AutoRaise;
-    option.rect.setSize(contents);
-    return button.style()->sizeFromContents(QStyle::CT_ToolButton, &option, contents, &button).width();
-}
-
-// As QLabel's size hint for plain text that does not wrap: the text's
-// width, then the label's margins.
-int CandidateBarWidths::label(const QLabel &label, const QString &text, int pixels)
-{
-    const QMargins margins = label.contentsMargins();
-    return textWidth(label, text, pixels) + margins.left() + margins.right() + 2 * label.margin();
-}
-
 CandidateBar::CandidateBar(QWidget *parent, const std::function<void(std::size_t)> &take)
-    : QFrame(parent), letters_(new QLabel(this)), widths_(fonts::candidateBar()), pixels_(widths_.largestPixels())
+    : QFrame(parent), take_(take), thai_(fonts::candidateBar()), latin_(fonts::candidateBarLetters()),
+      cap_(fonts::candidateBarKeyCaps())
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(barFaceFactory), true);
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("candidateBar"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
-    setFont(widths_.font(pixels_));
+    setFont(latin_);
     setCursor(Qt::ArrowCursor);
-    setFixedSize(KeyboardWidth, LetterPanelHeight);
-    letters_->setObjectName(QStringLiteral("romanised"));
-    letters_->setTextFormat(Qt::PlainText);
-    letters_->setContentsMargins(4, 0, 4, 0);
-    for (std::size_t i = 0; i < candidates_.size(); ++i) {
-        auto *button = new QToolButton(this);
-        button->setObjectName(QStringLiteral("candidate%1").arg(i + 1));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoRaise(true);
-        button->hide();
-        // A press takes the candidate, as a press on the keyboards types.
-        connect(button, &QToolButton::pressed, this, [take, i] { take(i); });
-        candidates_[i] = button;
-    }
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    // The bar paints all of itself: nothing under it is painted with it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    const QFontMetrics thai(thai_);
+    const QFontMetrics latin(latin_);
+    const QFontMetrics cap(cap_);
+    measures_.barWidth = KeyboardWidth;
+    measures_.topRowHeight = latin.height() + 4;
+    measures_.rowHeight = thai.height() + 4;
+    measures_.capHeight = cap.height() + 5;
+    measures_.capWidth = std::max(cap.horizontalAdvance(QStringLiteral("9")) + 8, measures_.capHeight - 2);
+    thaiHeight_ = thai.height();
+    for (std::size_t i = 0; i < bysound::MostCandidates; ++i)
+        digits_.push_back(prepared(QString::number(i + 1), cap_));
+    places_ = candidateBarPlaces(measures_, 0, 0, {});
+    setFixedSize(KeyboardWidth, places_.height);
+}
+
+const CandidateBar::Shaped &CandidateBar::shaped(const QString &text)
+{
+    if (const auto found = shapedWords_.find(text); found != shapedWords_.end())
+        return found->second;
+    if (shapedWords_.size() >= MostShapedWords)
+        shapedWords_.clear();
+    Shaped made{prepared(text, thai_), 0};
+    made.width = int(std::ceil(made.text.size().width()));
+    return shapedWords_.emplace(text, std::move(made)).first->second;
 }
 
 void CandidateBar::showComposition(const bysound::Composition &composition, const WordListReader &wordList)
@@ -168,96 +271,254 @@ void CandidateBar::showComposition(const bysound::Composition &composition, cons
     // The whole of what is wrong with the word list stays at hand while the
     // letters take the line's room.
     const QString problem = wordList.state() == WordListReader::State::Missing ? statusOf(wordList, false) : QString();
-    letters_->setToolTip(problem);
-    letters_->setAccessibleDescription(problem);
-    letters_->setText(line);
-    offered_ = std::min(composition.candidates.size(), candidates_.size());
-    for (std::size_t i = 0; i < offered_; ++i) {
-        QToolButton *button = candidates_[i];
-        button->setText(QString::number(i + 1) + QLatin1Char(' ') + toQString(composition.candidates[i].thai));
-        // The candidate shown in the line stands raised; the others lie flat.
-        // Each is changed only when it changes, as each change repaints.
-        const bool chosen = i == composition.chosen;
-        if (button->autoRaise() == chosen)
-            button->setAutoRaise(!chosen);
-        if (const QString description = chosen ? tr("shown in the line") : QString();
-            button->accessibleDescription() != description)
-            button->setAccessibleDescription(description);
+    const QString hint = composing ? tr("Enter or Space Space takes \u00B7 1\u20139 choose \u00B7 Space breaks a word "
+                                        "\u00B7 Esc drops")
+                                   : QString();
+    if (!composing)
+        shapedWords_.clear();
+
+    std::vector<Word> words;
+    const std::size_t count = std::min(composition.candidates.size(), bysound::MostCandidates);
+    words.reserve(count);
+    std::vector<int> widths;
+    widths.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        QString text = toQString(composition.candidates[i].thai);
+        const Shaped &shape = shaped(text);
+        widths.push_back(shape.width);
+        words.push_back({std::move(text), shape});
     }
-    arrange();
+    const QFontMetrics latin(latin_);
+    const int lettersWidth = line == letters_ ? lettersWidth_ : latin.horizontalAdvance(line) + 2;
+    const int hintWidth = hint.isEmpty() ? 0 : hint == hint_ ? hintWidth_ : latin.horizontalAdvance(hint) + 2;
+    // While a word is composed the bar keeps the height it took, so that the
+    // line under it does not jump as letters come and go.
+    const int least = composing_ && composing ? places_.height : 0;
+    CandidateBarPlaces places
+        = candidateBarPlaces(measures_, lettersWidth, hintWidth, widths, CandidateBarLeastRows, least);
+    const std::size_t chosen = composition.chosen;
+
+    // Only what changed is painted again.
+    const bool resized = places.height != places_.height;
+    if (!resized) {
+        if (line != letters_ || places.letters != places_.letters) {
+            updateRect(places_.letters);
+            updateRect(places.letters);
+        }
+        if (hint != hint_ || places.hint != places_.hint) {
+            updateRect(places_.hint);
+            updateRect(places.hint);
+        }
+        for (std::size_t i = 0; i < std::max(words.size(), words_.size()); ++i) {
+            const bool was = i < words_.size();
+            const bool is = i < words.size();
+            if (was && is && words[i].text == words_[i].text && places.candidates[i] == places_.candidates[i]
+                && (i == chosen) == (i == chosen_) && int(i) != hovered_)
+                continue;
+            if (was)
+                updateRect(places_.candidates[i]);
+            if (is)
+                updateRect(places.candidates[i]);
+        }
+    }
+    const bool tell = QAccessible::isActive();
+    const std::vector<Word> before = tell ? words_ : std::vector<Word>();
+    const CandidateBarPlaces placesBefore = tell ? places_ : CandidateBarPlaces();
+    const QString lettersBefore = letters_;
+    const QString hintBefore = hint_;
+    const std::size_t chosenBefore = chosen_;
+
+    letters_ = line;
+    lettersWidth_ = lettersWidth;
+    problem_ = problem;
+    hint_ = hint;
+    hintWidth_ = hintWidth;
+    words_ = std::move(words);
+    chosen_ = chosen;
+    places_ = std::move(places);
+    composing_ = composing;
+    // What was lit under the pointer belongs to the words before.
+    hovered_ = -1;
+    if (resized) {
+        setFixedHeight(places_.height);
+        update();
+    }
+    setToolTip(QString());
+
+    if (!tell)
+        return;
+    if (lettersBefore != letters_)
+        tellAssistiveTechnology(this, LettersChild, QAccessible::NameChanged);
+    if (hintBefore.isEmpty() != hint_.isEmpty())
+        tellAssistiveTechnology(this, HintChild, hint_.isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+    for (std::size_t i = 0; i < bysound::MostCandidates; ++i) {
+        const int child = FirstCandidateChild + int(i);
+        const bool was = i < before.size();
+        const bool is = i < words_.size();
+        if (was != is)
+            tellAssistiveTechnology(this, child, is ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        if (!is)
+            continue;
+        if (!was || before[i].text != words_[i].text)
+            tellAssistiveTechnology(this, child, QAccessible::NameChanged);
+        if ((i == chosen_) != (i == chosenBefore))
+            tellAssistiveTechnology(this, child, QAccessible::DescriptionChanged);
+        if (!was || placesBefore.candidates[i] != places_.candidates[i])
+            tellAssistiveTechnology(this, child, QAccessible::LocationChanged);
+    }
 }
 
-// Every candidate offered shows: where they do not all fit in the two rows,
-// the bar's face is made smaller, down to 11 pixels, the largest size at
-// which they fit. The items' widths at a size come from the face's metrics
-// at it, each measured only when the rows come to it. The size rarely
-// changes from one key to the next, so the search starts from the size the
-// items are in and its neighbour, then halves what is left: a key measures
-// the items at one or two sizes, at most four. The items are set in the
-// face found only when its size changes.
-void CandidateBar::arrange()
+QString CandidateBar::candidateName(std::size_t index) const
 {
-    struct Arrangement {
-        std::vector<std::optional<CellRect>> places;   // the letters', then the candidates'
-        bool all = false;                              // every item placed
-    };
-    const int smallest = widths_.smallestPixels();
-    const int largest = widths_.largestPixels();
-    std::vector<std::optional<Arrangement>> tried(std::size_t(largest - smallest + 1));
-    auto arrangedAt = [&](int pixels) -> const Arrangement & {
-        std::optional<Arrangement> &arrangement = tried[std::size_t(pixels - smallest)];
-        if (!arrangement) {
-            CandidateBarFlow flow(width(), RowHeight);
-            arrangement.emplace();
-            std::vector<std::optional<CellRect>> &places = arrangement->places;
-            places.assign(offered_ + 1, std::nullopt);
-            places[0] = flow.place(widths_.label(*letters_, letters_->text(), pixels));
-            for (std::size_t i = 0; i < offered_ && !flow.full(); ++i)
-                places[i + 1] = flow.place(widths_.button(*candidates_[i], candidates_[i]->text(), pixels));
-            arrangement->all = !flow.full();
-        }
-        return *arrangement;
-    };
-    // The size is in [low, high]: every size above high leaves an item out,
-    // and low is the smallest or a size at which all fit.
-    int low = smallest;
-    int high = largest;
-    auto probe = [&](int pixels) {
-        if (arrangedAt(pixels).all)
-            low = pixels;
-        else
-            high = pixels - 1;
-    };
-    const int last = std::clamp(pixels_, smallest, largest);
-    probe(last);
-    if (low < high)
-        probe(low == last ? last + 1 : last - 1);
-    while (low < high)
-        probe((low + high + 1) / 2);
-    const std::vector<std::optional<CellRect>> &places = arrangedAt(low).places;
-    if (low != pixels_) {
-        const QFont &face = widths_.font(low);
-        letters_->setFont(face);
-        for (QToolButton *button : candidates_)
-            button->setFont(face);
-        pixels_ = low;
+    return QString::number(index + 1) + QLatin1Char(' ') + words_.at(index).text;
+}
+
+QString CandidateBar::candidateDescription(std::size_t index) const
+{
+    return index == chosen_ ? tr("shown in the line") : QString();
+}
+
+// The word larger than the bar draws it, and the keys that take it.
+QString CandidateBar::candidateTip(std::size_t index) const
+{
+    const QString keys
+        = index == chosen_ ? tr("key %1, Enter or Space Space").arg(index + 1) : tr("key %1").arg(index + 1);
+    return QStringLiteral("<p style=\"font-family:'%1'; font-size:%2px; margin:0\">%3</p><p style=\"margin:0\">%4</p>")
+        .arg(thai_.family())
+        .arg(2 * thai_.pixelSize())
+        .arg(words_.at(index).text.toHtmlEscaped(), keys.toHtmlEscaped());
+}
+
+QRect CandidateBar::candidateRect(std::size_t index) const { return toQRect(places_.candidates.at(index)); }
+
+QRect CandidateBar::lettersRect() const { return toQRect(places_.letters); }
+
+QRect CandidateBar::hintRect() const { return toQRect(places_.hint); }
+
+void CandidateBar::press(std::size_t index)
+{
+    if (index < words_.size() && isVisible())
+        take_(index);
+}
+
+bool CandidateBar::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QFrame::event(event);
+    // The tip goes when the pointer leaves the candidate, as it would leave
+    // a button.
+    const auto *help = static_cast<QHelpEvent *>(event);
+    if (const auto index = candidateAt(places_, help->pos().x(), help->pos().y()))
+        QToolTip::showText(help->globalPos(), candidateTip(*index), this, candidateRect(*index));
+    else if (!problem_.isEmpty() && lettersRect().contains(help->pos()))
+        QToolTip::showText(help->globalPos(), problem_, this, lettersRect());
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+void CandidateBar::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, palette().color(backgroundRole()));
+    drawFrame(&painter);
+    const QColor text = palette().color(QPalette::WindowText);
+    if (dirty.intersects(lettersRect())) {
+        painter.setFont(latin_);
+        painter.setPen(text);
+        painter.drawText(lettersRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, letters_);
     }
-    auto place = [](QWidget *item, const std::optional<CellRect> &at) {
-        if (at)
-            item->setGeometry(at->x, at->y, at->width, at->height);
-        item->setVisible(at.has_value());
-    };
-    place(letters_, places[0]);
-    shown_ = 0;
-    for (std::size_t i = 0; i < candidates_.size(); ++i) {
-        QToolButton *button = candidates_[i];
-        place(button, i < offered_ ? places[i + 1] : std::nullopt);
-        shown_ += button->isVisibleTo(this) ? 1 : 0;
-        // A button hidden while the mouse was on it got no leave: it is
-        // drawn raised as if hovered until the mouse comes back, unless told.
-        if (button->testAttribute(Qt::WA_UnderMouse) && !button->rect().contains(button->mapFromGlobal(QCursor::pos())))
-            button->setAttribute(Qt::WA_UnderMouse, false);
+    if (!hint_.isEmpty() && dirty.intersects(hintRect())) {
+        painter.setFont(latin_);
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(hintRect(), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, hint_);
     }
+    for (std::size_t i = 0; i < words_.size(); ++i)
+        if (dirty.intersects(candidateRect(i)))
+            paintCandidate(painter, i);
+}
+
+// A candidate: its digit on a key cap, then its word; the one shown in the
+// line on the highlight, the one under the pointer lit.
+void CandidateBar::paintCandidate(QPainter &painter, std::size_t index) const
+{
+    const QRect at = candidateRect(index);
+    const bool chosen = index == chosen_;
+    const bool lit = int(index) == hovered_;
+    painter.save();
+    painter.setClipRect(at);
+    if (chosen || lit) {
+        QColor back = palette().color(QPalette::Highlight);
+        if (!chosen)
+            back.setAlpha(60);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(back);
+        painter.drawRoundedRect(QRectF(at).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    }
+    // The key cap: a raised key, its lower edge darker.
+    const QRect cap = toQRect(places_.caps.at(index));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.setBrush(palette().color(QPalette::Button));
+    painter.drawRoundedRect(QRectF(cap).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(QPointF(cap.left() + 2.5, cap.bottom() + 0.5 - 1),
+                     QPointF(cap.right() - 1.5, cap.bottom() + 0.5 - 1));
+    // A text shaped for a face is drawn in it: the painter's face must be
+    // the same, or the text would be shaped again in the painter's.
+    painter.setFont(cap_);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    const QStaticText &digit = digits_.at(index);
+    painter.drawStaticText(QPointF(cap.x() + (cap.width() - digit.size().width()) / 2,
+                                   cap.y() + (cap.height() - digit.size().height()) / 2),
+                           digit);
+    const Shaped &word = words_.at(index).shaped;
+    painter.setFont(thai_);
+    painter.setPen(palette().color(chosen ? QPalette::HighlightedText : QPalette::WindowText));
+    painter.drawStaticText(QPointF(cap.right() + 1 + CandidateBarCapGap, at.y() + (at.height() - thaiHeight_) / 2),
+                           word.text);
+    painter.restore();
+}
+
+// A press with any mouse button takes the candidate under it, as the
+// keyboards type on a press.
+void CandidateBar::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (const auto index = candidateAt(places_, at.x(), at.y()))
+        press(*index);
+}
+
+void CandidateBar::mouseDoubleClickEvent(QMouseEvent *event) { mousePressEvent(event); }
+
+void CandidateBar::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    const auto index = candidateAt(places_, at.x(), at.y());
+    setHovered(index ? int(*index) : -1);
+}
+
+void CandidateBar::leaveEvent(QEvent *event)
+{
+    setHovered(-1);
+    QFrame::leaveEvent(event);
+}
+
+void CandidateBar::setHovered(int index)
+{
+    if (index == hovered_)
+        return;
+    if (hovered_ >= 0 && std::size_t(hovered_) < words_.size())
+        updateRect(places_.candidates[std::size_t(hovered_)]);
+    hovered_ = index;
+    if (hovered_ >= 0 && std::size_t(hovered_) < words_.size())
+        updateRect(places_.candidates[std::size_t(hovered_)]);
+}
+
+void CandidateBar::updateRect(const CellRect &rect)
+{
+    if (rect.width > 0 && rect.height > 0)
+        update(toQRect(rect));
 }
 
 }   // namespace korvo

@@ -1,75 +1,29 @@
 // The candidate bar of typing by sound, in the letter panel's place: the
 // Latin letters typed (or, with none, a line on what to type and on the
-// dictionary), then the numbered candidates, the one shown in the line
-// raised. A press on a candidate takes it.
+// dictionary) beside a line on the keys, then the numbered candidates, each
+// with its digit on a key cap, the one shown in the line highlighted. It is
+// one widget that paints them: each candidate's word is shaped once while a
+// word is composed, the places come from arithmetic on the faces' measures,
+// and a key repaints only what changed. Assistive technology sees the letters,
+// one pressable child per candidate, named as drawn, and the line on the keys.
+// A press on a candidate takes it.
 #pragma once
 
-#include "CandidateSearch.h"
+#include "CandidateBarLayout.h"
 #include "SoundComposer.h"
 #include "WordListReader.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QFrame>
+#include <QStaticText>
+#include <QString>
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <functional>
-#include <optional>
+#include <unordered_map>
 #include <vector>
 
-class QLabel;
-class QString;
-class QToolButton;
-class QWidget;
-
 namespace korvo {
-
-// The widths that the candidate bar's items need to show their text whole,
-// at each pixel size of the bar's face: what their size hints would be with
-// the face at that size, computed from the face's metrics at the size, made
-// once and kept, without setting the face on the widget and asking it. An
-// item's text, measured at a size, is not measured again while the item
-// shows the same text, as a widget keeps its size hint.
-class CandidateBarWidths {
-public:
-    // The face is made no smaller than this.
-    static constexpr int SmallestPixels = 11;
-
-    // The face at its own pixel size, the largest.
-    explicit CandidateBarWidths(const QFont &face);
-
-    int largestPixels() const { return face_.pixelSize(); }
-    int smallestPixels() const { return std::min(SmallestPixels, largestPixels()); }
-    // The face at a pixel size from smallestPixels() to largestPixels().
-    const QFont &font(int pixels) { return at(pixels).font; }
-    // A tool button of text alone, as the bar's are, showing this text (in
-    // the button's style and with its auto-raise).
-    int button(const QToolButton &button, const QString &text, int pixels);
-    // A label of plain text, with its margins.
-    int label(const QLabel &label, const QString &text, int pixels);
-
-private:
-    struct Face {
-        QFont font;
-        QFontMetrics metrics;
-        QFontMetricsF exact;   // in fractions of a pixel
-        int space;             // the advance of a space, which a tool button adds on either side
-    };
-    // The text's width at each size, as measured for an item.
-    struct Measured {
-        const QWidget *item;
-        QString text;
-        std::vector<int> widths;   // from smallestPixels() up; -1 where not measured
-    };
-    Face &at(int pixels);
-    int textWidth(const QWidget &item, const QString &text, int pixels);
-
-    QFont face_;
-    std::vector<std::optional<Face>> faces_;   // from smallestPixels() up
-    std::vector<Measured> measured_;
-};
 
 class CandidateBar final : public QFrame {
     Q_OBJECT
@@ -77,19 +31,72 @@ public:
     // take is called with the index of the candidate pressed (0 the first).
     CandidateBar(QWidget *parent, const std::function<void(std::size_t index)> &take);
 
+    // Shows the composition; the bar's height may change with it (never
+    // while a word is composed does it shrink).
     void showComposition(const bysound::Composition &composition, const WordListReader &wordList);
     // How many candidates the bar shows, from the first: no more may be taken.
-    std::size_t shownCount() const { return shown_; }
+    std::size_t shownCount() const { return words_.size(); }
+
+    // What the bar shows, as assistive technology and the tests read it.
+    QString letters() const { return letters_; }
+    QString lettersDescription() const { return problem_; }
+    QString hint() const { return hint_; }
+    QString candidateText(std::size_t index) const { return words_.at(index).text; }
+    QString candidateName(std::size_t index) const;
+    QString candidateDescription(std::size_t index) const;
+    QString candidateTip(std::size_t index) const;
+    QRect candidateRect(std::size_t index) const;
+    QRect lettersRect() const;
+    QRect hintRect() const;
+    std::size_t chosen() const { return chosen_; }
+    // The candidate drawn lit under the pointer, or -1.
+    int hovered() const { return hovered_; }
+    // The pixel size of the candidates' Thai face.
+    int thaiPixels() const { return thai_.pixelSize(); }
+    // Takes a candidate shown, as a press with the mouse does.
+    void press(std::size_t index);
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
-    void arrange();
+    struct Shaped {
+        QStaticText text;
+        int width = 0;
+    };
+    struct Word {
+        QString text;
+        Shaped shaped;   // shares the cached shaping
+    };
+    const Shaped &shaped(const QString &text);
+    void setHovered(int index);
+    void updateRect(const CellRect &rect);
+    void paintCandidate(QPainter &painter, std::size_t index) const;
 
-    QLabel *letters_;
-    std::array<QToolButton *, bysound::MostCandidates> candidates_{};
-    std::size_t offered_ = 0;   // the candidates given the text of one
-    std::size_t shown_ = 0;     // the candidates placed in the rows
-    CandidateBarWidths widths_;
-    int pixels_;   // the pixel size of the face that the items are set in
+    std::function<void(std::size_t)> take_;
+    QFont thai_;    // the candidates
+    QFont latin_;   // the letters typed and the line on the keys
+    QFont cap_;     // the digits on the key caps
+    CandidateBarMeasures measures_;
+    int thaiHeight_ = 0;   // a line of the Thai face
+    QString letters_;
+    QString problem_;   // the whole of what is wrong with the word list
+    QString hint_;
+    int lettersWidth_ = 0;
+    int hintWidth_ = 0;
+    std::vector<Word> words_;
+    std::size_t chosen_ = 0;
+    CandidateBarPlaces places_;
+    bool composing_ = false;
+    int hovered_ = -1;
+    // The words shaped while a word is composed, by their text.
+    std::unordered_map<QString, Shaped> shapedWords_;
+    std::vector<QStaticText> digits_;   // "1" to "9", shaped once
 };
 
 }   // namespace korvo

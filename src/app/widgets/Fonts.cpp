@@ -91,13 +91,32 @@ QFont keyMapLegends()
     return font;
 }
 
-// The candidate bar of typing by sound: Thai words and the Latin letters
-// typed, in a face made for the screen, small enough for two rows.
+// The candidate bar's Thai words, in a face made for the screen at the size
+// the palette draws its glyphs or larger, so that tone marks stand clear of
+// the vowels under them.
 QFont candidateBar()
 {
     QFont font = withFaces({QStringLiteral("Loma"), QStringLiteral("Garuda"), QStringLiteral("Norasi")});
-    font.setPixelSize(15);
+    font.setPixelSize(17);
     keepToItsFace(font, lineCharacters());
+    return font;
+}
+
+// The candidate bar's Latin: the letters typed and the line on the keys.
+QFont candidateBarLetters()
+{
+    const QFont desktop = QGuiApplication::font();
+    QFont font = withFaces({QStringLiteral("DejaVu Sans"), desktop.family()});
+    font.setPixelSize(12);
+    return font;
+}
+
+// The digits on the candidate bar's key caps.
+QFont candidateBarKeyCaps()
+{
+    QFont font = candidateBarLetters();
+    font.setPixelSize(11);
+    font.setBold(true);
     return font;
 }
 

@@ -10,6 +10,8 @@ QFont editLine();
 QFont fontDialogPreset();
 QFont keyMapLegends();
 QFont candidateBar();
+QFont candidateBarLetters();
+QFont candidateBarKeyCaps();
 QFont aboutBox();
 
 }   // namespace korvo::fonts

@@ -165,7 +165,10 @@ void MainWindow::arrangeLayout()
 {
     const QWidget *panel = keyboards_->letterPanel();
     QWidget *palette = keyboards_->palette();
-    const int panelHeight = stripShown_ || (candidateBar_ && candidateBar_->isVisibleTo(this)) ? panel->height() : 0;
+    // The candidate bar stands in the letter panel's place, as high as its
+    // candidates need.
+    const bool barShown = candidateBar_ && candidateBar_->isVisibleTo(this);
+    const int panelHeight = barShown ? candidateBar_->height() : stripShown_ ? panel->height() : 0;
     const int paletteHeight = palette->isVisibleTo(this) ? palette->height() : 0;
     QWidget *keyMap = keyMap_ ? keyMap_->widget() : nullptr;
     const int keyMapHeight = keyMap && keyMap->isVisibleTo(this) ? keyMap->height() : 0;
@@ -276,13 +279,16 @@ void MainWindow::showComposition()
     const bool shown = session.bySoundChosen() && session.thaiInputOn() && (stripShown_ || session.composing());
     if (candidateBar_->isVisibleTo(this) != shown)
         showStrip();
+    const int height = candidateBar_->height();
     candidateBar_->showComposition(controller_->composition(), controller_->wordList());
-    // The candidates that did not fit are no longer offered; the rest are
-    // laid out again, in the largest face that holds them.
+    // The bar shows every candidate, growing rows where they need them; a
+    // candidate it did not show could not be taken.
     const std::size_t offered = controller_->composition().candidates.size();
     controller_->offerAtMost(candidateBar_->shownCount());
     if (controller_->composition().candidates.size() != offered)
         candidateBar_->showComposition(controller_->composition(), controller_->wordList());
+    if (candidateBar_->height() != height && candidateBar_->isVisibleTo(this))
+        arrangeLayout();
 }
 
 // F3 shows or hides the keyboard of the key map, under the palette; it is
