@@ -24,6 +24,11 @@ bool SoundComposer::shownWholeIn(const std::string &text) const
 
 bool SoundComposer::show(EditLine &line, const std::string &thai)
 {
+    // The same candidate, shown selected where it was, is left as it is: the
+    // line is not written, nor its selection set, and it need not be drawn again.
+    if (thai == composition_.shown && line.selStart() == composition_.at && line.selText().size() == thai.size()
+        && shownWholeIn(line.text()))
+        return true;
     line.setSelStart(composition_.at);
     line.setSelLength(int(composition_.shown.size()));
     if (!line.replaceSelection(thai))

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -30,6 +31,29 @@ namespace {
 QString utf8(const char *text) { return QString::fromUtf8(text); }
 
 }   // namespace
+
+// Counts a widget's paints and gathers what they drew.
+class PaintWatch final : public QObject {
+public:
+    explicit PaintWatch(QWidget *widget) : widget_(widget) { widget_->installEventFilter(this); }
+    ~PaintWatch() override { widget_->removeEventFilter(this); }
+
+    int paints = 0;
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            region += static_cast<QPaintEvent *>(event)->region();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *widget_;
+};
 
 class BySoundTest : public QObject, WindowFixture {
     Q_OBJECT
@@ -268,6 +292,41 @@ private slots:
         QTest::keyClick(line, char('0' + last));
         QCOMPARE(fromQString(line->text()), word);
         QCOMPARE(bar()->height(), idle);
+    }
+
+    // A key draws again only what it changed: a break between words, which
+    // leaves the candidates as they were, draws the bar's letters but not
+    // the word in the line, nor the candidates.
+    void aKeyDrawsAgainOnlyWhatItChanged()
+    {
+        // No blinking caret to draw: the line edit reads the time when it
+        // takes the focus.
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        w->activateWindow();
+        line->clearFocus();
+        line->setFocus();
+        chooseBySound();
+        QTest::keyClicks(line, QStringLiteral("sawatdi"));
+        QApplication::processEvents();
+        std::vector<QString> before;
+        for (std::size_t i = 0; i < shownCount(); ++i)
+            before.push_back(bar()->candidateText(i));
+        PaintWatch linePaints(line);
+        PaintWatch barPaints(bar());
+        QTest::keyClick(line, Qt::Key_Space);
+        QApplication::processEvents();
+        QCOMPARE(romanised(), QStringLiteral("sawatdi "));
+        QCOMPARE(line->selectedText(), utf8("สวัสดี"));
+        // At most the caret's place, which the line edit draws again on a
+        // key's release, as a plain line edit does; not the word.
+        const QRect caret = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(!linePaints.region.intersects(QRect(0, 0, caret.left(), line->height())),
+                 qPrintable(QStringLiteral("%1 paints").arg(linePaints.paints)));
+        QVERIFY(barPaints.paints > 0);
+        QVERIFY(barPaints.region.intersects(bar()->lettersRect()));
+        for (std::size_t i = 0; i < std::min(before.size(), shownCount()); ++i)
+            if (bar()->candidateText(i) == before[i])
+                QVERIFY2(!barPaints.region.intersects(bar()->candidateRect(i)), qPrintable(before[i]));
     }
 
     // Without the dictionary the bar says so in one line, and names still

@@ -84,7 +84,7 @@ private slots:
     {
         QVERIFY(bar_->thaiPixels() >= 16);
         const int idle = bar_->height();
-        const QFontMetrics thai(QFont(fonts::candidateBar()));
+        const QFontMetrics thai(fonts::candidateBar());
         for (const QStringList &words : {Short, longWords()}) {
             show(compositionOf("khopkhun khrap sawatdi pai nai ma wan ni ahan aroi mak", words));
             QCOMPARE(bar_->shownCount(), std::size_t(words.size()));

@@ -7,6 +7,12 @@
 #                  candidate of the candidate bar takes it, once
 #   no-dictionary  with "sawatdi" composed by sound and no dictionary to
 #                  read, the candidate bar says so and still offers spellings
+#   all-shown LETTERS CANDIDATES
+#                  with LETTERS composed, the bar shows the candidates given
+#                  (tab-separated, as korvo-candidates prints them), each
+#                  whole inside the bar and apart from the others; prints
+#                  the last one's number and word
+#   none-shown     the bar offers no candidate (nothing is composed)
 import sys
 import time
 
@@ -131,7 +137,43 @@ def no_dictionary():
     print("atspi: " + repr(letters) + ", first of " + str(len(candidates)) + ": " + repr(candidates[0].name))
 
 
-modes = {"palette": palette, "candidate": candidate, "no-dictionary": no_dictionary}
+def extents(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def all_shown():
+    letters, wanted = sys.argv[2], sys.argv[3].split("\t")
+
+    def read():
+        bar = candidate_bar(korvo_nodes())
+        return bar if bar and bar[0] == letters else None
+
+    _, candidates = within(5, "the dictionary's candidates for " + repr(letters), read)
+    names = [c.name for c in candidates]
+    expected = ["%d %s" % (i + 1, word) for i, word in enumerate(wanted)]
+    if names != expected:
+        fail("the bar shows %r, korvo-candidates gives %r" % (names, expected))
+    bx, by, bw, bh = extents(candidates[0].parent)
+    boxes = [extents(c) for c in candidates]
+    for name, (x, y, w, h) in zip(names, boxes):
+        if w <= 0 or h <= 0 or x < bx or y < by or x + w > bx + bw or y + h > by + bh:
+            fail("%r at %r is not inside the bar at %r" % (name, (x, y, w, h), (bx, by, bw, bh)))
+    for i, (x, y, w, h) in enumerate(boxes):
+        for j in range(i):
+            ox, oy, ow, oh = boxes[j]
+            if x < ox + ow and ox < x + w and y < oy + oh and oy < y + h:
+                fail("%r overlaps %r" % (names[i], names[j]))
+    print("atspi: all %d candidates shown in a bar %d high" % (len(names), bh), file=sys.stderr)
+    print(names[-1])   # the last line
+
+
+def none_shown():
+    within(2, "no candidate offered", lambda: candidate_bar(korvo_nodes()) is None)
+
+
+modes = {"palette": palette, "candidate": candidate, "no-dictionary": no_dictionary, "all-shown": all_shown,
+         "none-shown": none_shown}
 mode = sys.argv[1] if len(sys.argv) > 1 else "palette"
 if mode not in modes:
     fail("unknown mode " + repr(mode))

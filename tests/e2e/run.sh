@@ -304,6 +304,40 @@ case "$case_name" in
     timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" candidate || fail "over AT-SPI"
     expect_line 'สวัสดี' 'ca c7 d1 ca b4 d5'
     ;;
+  atspi-bar)
+    # A long composition: the bar shows every candidate that
+    # korvo-candidates gives for it, each whole, and the last one's digit
+    # takes that one. Then a word composed, the Options menu opened with
+    # the mouse and closed with Esc twice: the word is taken as shown, the
+    # bar offers nothing more, and a digit types itself. The about box, which
+    # greets the user over the window, goes first.
+    about=$(xdotool search --onlyvisible --name '^About Korvo' | head -n1) || fail "no about box"
+    xdotool windowfocus --sync "$about" key Return
+    within 1000 "about box gone" no_about_box
+    xdotool windowfocus --sync "$window"
+    keys alt+o b
+    phrase='khopkhun khrap sawatdi pai nai ma'
+    typed "$phrase"
+    offered=$(echo "$phrase" | "$(dirname "$korvo")/korvo-candidates")
+    last=$(timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" all-shown "$phrase" "$offered" | tail -n1) ||
+      fail "over AT-SPI"
+    keys "${last%% *}"
+    copy_all
+    got=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING)
+    [ "$got" = "${last#* }" ] || fail "key ${last%% *} wrote '$got', not '${last#* }'"
+    keys End
+    typed 'sawatdi'
+    within 5000 "the dictionary's word shown" composed_is 'สวัสดี'
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + 370)) $((Y + menu_height / 2)) click 1   # Options
+    sleep 0.3
+    keys Escape Escape
+    timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi.py" none-shown || fail "the bar still offers candidates"
+    keys 3
+    copy_all
+    got=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING)
+    [ "$got" = "${last#* }สวัสดี3" ] || fail "after the menu the line reads '$got'"
+    ;;
   atspi-no-dictionary | atspi-wordlist-*)
     # No word list to read, or something else in its place: the candidate bar
     # says so and why, Space still takes a spelling made syllable by

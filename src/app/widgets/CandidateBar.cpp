@@ -28,8 +28,9 @@ constexpr int FirstCandidateChild = 1;
 constexpr int HintChild = FirstCandidateChild + int(bysound::MostCandidates);
 constexpr int ChildCount = HintChild + 1;
 
-// The words shaped while a word is composed are kept up to this many.
-constexpr std::size_t MostShapedWords = 512;
+// The words shaped are kept up to this many, for the words composed next:
+// a word typed again, or a letter taken back, shows words shaped before.
+constexpr std::size_t MostShapedWords = 256;
 
 // Where the word list stands, in one line: in full with nothing composed,
 // short beside the letters typed.
@@ -243,8 +244,6 @@ CandidateBar::CandidateBar(QWidget *parent, const std::function<void(std::size_t
     measures_.capHeight = cap.height() + 5;
     measures_.capWidth = std::max(cap.horizontalAdvance(QStringLiteral("9")) + 8, measures_.capHeight - 2);
     thaiHeight_ = thai.height();
-    for (std::size_t i = 0; i < bysound::MostCandidates; ++i)
-        digits_.push_back(prepared(QString::number(i + 1), cap_));
     places_ = candidateBarPlaces(measures_, 0, 0, {});
     setFixedSize(KeyboardWidth, places_.height);
 }
@@ -274,9 +273,6 @@ void CandidateBar::showComposition(const bysound::Composition &composition, cons
     const QString hint = composing ? tr("Enter or Space Space takes \u00B7 1\u20139 choose \u00B7 Space breaks a word "
                                         "\u00B7 Esc drops")
                                    : QString();
-    if (!composing)
-        shapedWords_.clear();
-
     std::vector<Word> words;
     const std::size_t count = std::min(composition.candidates.size(), bysound::MostCandidates);
     words.reserve(count);
@@ -403,6 +399,8 @@ void CandidateBar::press(std::size_t index)
 
 bool CandidateBar::event(QEvent *event)
 {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        keyCaps_.clear();   // drawn again in the new colours
     if (event->type() != QEvent::ToolTip)
         return QFrame::event(event);
     // The tip goes when the pointer leaves the candidate, as it would leave
@@ -456,27 +454,13 @@ void CandidateBar::paintCandidate(QPainter &painter, std::size_t index) const
         painter.setBrush(back);
         painter.drawRoundedRect(QRectF(at).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
     }
-    // The key cap: a raised key, its lower edge darker.
     const QRect cap = toQRect(places_.caps.at(index));
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.setBrush(palette().color(QPalette::Button));
-    painter.drawRoundedRect(QRectF(cap).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(QPointF(cap.left() + 2.5, cap.bottom() + 0.5 - 1),
-                     QPointF(cap.right() - 1.5, cap.bottom() + 0.5 - 1));
-    // A text shaped for a face is drawn in it: the painter's face must be
-    // the same, or the text would be shaped again in the painter's.
-    painter.setFont(cap_);
-    painter.setPen(palette().color(QPalette::ButtonText));
-    const QStaticText &digit = digits_.at(index);
-    painter.drawStaticText(QPointF(cap.x() + (cap.width() - digit.size().width()) / 2,
-                                   cap.y() + (cap.height() - digit.size().height()) / 2),
-                           digit);
+    painter.drawPixmap(cap.topLeft(), keyCap(index));
     const Shaped &word = words_.at(index).shaped;
     painter.setFont(thai_);
     painter.setPen(palette().color(chosen ? QPalette::HighlightedText : QPalette::WindowText));
-    painter.drawStaticText(QPointF(cap.right() + 1 + CandidateBarCapGap, at.y() + (at.height() - thaiHeight_) / 2),
-                           word.text);
+    const QPoint wordAt(cap.right() + 1 + CandidateBarCapGap, at.y() + (at.height() - thaiHeight_) / 2);
+    painter.drawStaticText(wordAt, word.text);
     painter.restore();
 }
 
@@ -513,6 +497,36 @@ void CandidateBar::setHovered(int index)
     hovered_ = index;
     if (hovered_ >= 0 && std::size_t(hovered_) < words_.size())
         updateRect(places_.candidates[std::size_t(hovered_)]);
+}
+
+// The key cap of a digit: a raised key, its lower edge darker, the digit on
+// it. Drawn once for the screen's pixel ratio, then copied.
+const QPixmap &CandidateBar::keyCap(std::size_t index) const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (keyCaps_.empty() || keyCaps_.front().devicePixelRatio() != ratio) {
+        keyCaps_.clear();
+        const QSize size(measures_.capWidth, measures_.capHeight);
+        for (std::size_t i = 0; i < bysound::MostCandidates; ++i) {
+            QPixmap cap(size * ratio);
+            cap.setDevicePixelRatio(ratio);
+            cap.fill(Qt::transparent);
+            QPainter painter(&cap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QRectF key = QRectF(QPointF(), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
+            painter.setPen(palette().color(QPalette::Mid));
+            painter.setBrush(palette().color(QPalette::Button));
+            painter.drawRoundedRect(key, 3, 3);
+            painter.setPen(palette().color(QPalette::Dark));
+            painter.drawLine(QPointF(key.left() + 2, key.bottom() - 1), QPointF(key.right() - 2, key.bottom() - 1));
+            painter.setPen(palette().color(QPalette::ButtonText));
+            painter.setFont(cap_);
+            painter.drawText(QRectF(QPointF(), QSizeF(size)).adjusted(0, 0, 0, -1), Qt::AlignCenter,
+                             QString::number(i + 1));
+            keyCaps_.push_back(std::move(cap));
+        }
+    }
+    return keyCaps_[index];
 }
 
 void CandidateBar::updateRect(const CellRect &rect)

@@ -15,6 +15,7 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QPixmap>
 #include <QStaticText>
 #include <QString>
 
@@ -77,6 +78,7 @@ private:
     void setHovered(int index);
     void updateRect(const CellRect &rect);
     void paintCandidate(QPainter &painter, std::size_t index) const;
+    const QPixmap &keyCap(std::size_t index) const;
 
     std::function<void(std::size_t)> take_;
     QFont thai_;    // the candidates
@@ -94,9 +96,9 @@ private:
     CandidateBarPlaces places_;
     bool composing_ = false;
     int hovered_ = -1;
-    // The words shaped while a word is composed, by their text.
+    // The words shaped, by their text.
     std::unordered_map<QString, Shaped> shapedWords_;
-    std::vector<QStaticText> digits_;   // "1" to "9", shaped once
+    mutable std::vector<QPixmap> keyCaps_;   // "1" to "9", drawn once
 };
 
 }   // namespace korvo
