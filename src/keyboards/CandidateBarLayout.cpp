@@ -31,11 +31,15 @@ CandidateBarPlaces candidateBarPlaces(const CandidateBarMeasures &measures, int 
         x += width + CandidateBarGap;
     }
     places.rows = std::max(leastRows, wordWidths.empty() ? 0 : row + 1);
+    // With no candidates the line on the keys has their rows to itself.
+    const bool hintInRows = hintWidth > 0 && !hintBeside && wordWidths.empty() && places.rows > 0;
     int height = first + places.rows * measures.rowHeight + CandidateBarMargin;
-    if (hintWidth > 0 && !hintBeside)
+    if (hintWidth > 0 && !hintBeside && !hintInRows)
         height += measures.topRowHeight;
     places.height = std::max(height, leastHeight);
-    if (hintWidth > 0) {
+    if (hintInRows) {
+        places.hint = {CandidateBarMargin, first, std::min(hintWidth, rowWidth), measures.rowHeight};
+    } else if (hintWidth > 0) {
         const int width = std::min(hintWidth, rowWidth);
         places.hint = hintBeside ? CellRect{CandidateBarMargin + rowWidth - width, top, width, measures.topRowHeight}
                                  : CellRect{CandidateBarMargin + rowWidth - width,

@@ -44,7 +44,8 @@ struct CandidateBarPlaces {
 // The places of the letters (of the given width), of the line on the keys
 // (of the given width, 0 for none) and of the candidates (of their words'
 // widths). The line on the keys stands at the right of the top row when it
-// fits beside the letters, else in a row of its own at the bottom. The bar
+// fits beside the letters; else, with no candidates, in their first row, and
+// with candidates in a row of its own at the bottom. The bar
 // has at least leastRows rows of candidates and is at least leastHeight
 // high, so that a caller can keep it from shrinking while a word is
 // composed. A candidate wider than a row is narrowed to it.

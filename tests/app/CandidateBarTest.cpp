@@ -107,14 +107,15 @@ private slots:
         QCOMPARE(bar_->shownCount(), std::size_t(0));
     }
 
-    // While a word is composed the bar says how to take and choose, in a
-    // line apart from the letters and the candidates; with none, it does not.
-    void theLineOnTheKeysShowsWhileAWordIsComposed()
+    // The bar says how to take and choose, in a line apart from the letters
+    // and the candidates: while a word is composed, and before, in the rows
+    // the candidates will take, so that the bar keeps its height.
+    void theLineOnTheKeysStandsApartFromTheLettersAndCandidates()
     {
         show({});
-        QVERIFY(bar_->hint().isEmpty());
-        for (const char *letters : {"kin", "khopkhun khrap sawatdi pai nai ma wan ni ahan aroi mak khrap cha"}) {
-            show(compositionOf(letters, Short));
+        const int idle = bar_->height();
+        for (const char *letters : {"", "kin", "khopkhun khrap sawatdi pai nai ma wan ni ahan aroi mak khrap cha"}) {
+            show(letters[0] ? compositionOf(letters, Short) : bysound::Composition{});
             QVERIFY(bar_->hint().contains(QStringLiteral("Space Space")));
             QVERIFY(bar_->hint().contains(QStringLiteral("Space breaks a word")));
             QVERIFY(bar_->hint().contains(QStringLiteral("Esc")));
@@ -124,8 +125,9 @@ private slots:
                 QVERIFY(!bar_->hintRect().intersects(bar_->candidateRect(i)));
         }
         QVERIFY(bar_->letters().startsWith(QStringLiteral("khopkhun")));
+        QVERIFY(bar_->height() > idle);   // the line on the keys took a row of its own
         show({});
-        QVERIFY(bar_->hint().isEmpty());
+        QCOMPARE(bar_->height(), idle);
     }
 
     // A candidate's tooltip shows it larger and names the key that takes it.

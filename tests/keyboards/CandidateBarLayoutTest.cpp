@@ -55,7 +55,7 @@ TEST(CandidateBarLayout, EveryCandidateHasAPlaceAndTheBarGrowsRowsForThem)
 
 // The line on the keys stands at the right of the top row beside the
 // letters; once the letters leave it too little room it takes a row of its
-// own at the bottom. A bar kept from shrinking keeps its height, the line on
+// own at the bottom, or with no candidates, their first row. A bar kept from shrinking keeps its height, the line on
 // the keys at its bottom.
 TEST(CandidateBarLayout, TheLineOnTheKeysMovesBelowWhenTheLettersNeedTheRow)
 {
@@ -70,6 +70,10 @@ TEST(CandidateBarLayout, TheLineOnTheKeysMovesBelowWhenTheLettersNeedTheRow)
     EXPECT_EQ(below.height, FirstRow + 2 * 24 + 16 + Margin);
     EXPECT_EQ(below.hint, (CellRect{Margin + RowWidth - 50, FirstRow + 2 * 24, 50, 16}));
     EXPECT_EQ(below.candidates, beside.candidates);
+
+    const CandidateBarPlaces none = candidateBarPlaces(Measures, 60, 50, {});
+    EXPECT_EQ(none.hint, (CellRect{Margin, FirstRow, 50, 24}));   // in the first row of candidates
+    EXPECT_EQ(none.height, beside.height);
 
     const CandidateBarPlaces kept = candidateBarPlaces(Measures, 30, 50, words, CandidateBarLeastRows, 150);
     EXPECT_EQ(kept.height, 150);

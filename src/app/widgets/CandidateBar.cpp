@@ -270,9 +270,9 @@ void CandidateBar::showComposition(const bysound::Composition &composition, cons
     // The whole of what is wrong with the word list stays at hand while the
     // letters take the line's room.
     const QString problem = wordList.state() == WordListReader::State::Missing ? statusOf(wordList, false) : QString();
-    const QString hint = composing ? tr("Enter or Space Space takes \u00B7 1\u20139 choose \u00B7 Space breaks a word "
-                                        "\u00B7 Esc drops")
-                                   : QString();
+    // How to take and choose, while a word is composed and before.
+    const QString hint
+        = tr("Enter or Space Space takes \u00B7 1\u20139 choose \u00B7 Space breaks a word \u00B7 Esc drops");
     std::vector<Word> words;
     const std::size_t count = std::min(composition.candidates.size(), bysound::MostCandidates);
     words.reserve(count);
@@ -430,7 +430,9 @@ void CandidateBar::paintEvent(QPaintEvent *event)
     if (!hint_.isEmpty() && dirty.intersects(hintRect())) {
         painter.setFont(latin_);
         painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawText(hintRect(), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, hint_);
+        painter.drawText(hintRect(),
+                         (words_.empty() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextSingleLine,
+                         hint_);
     }
     for (std::size_t i = 0; i < words_.size(); ++i)
         if (dirty.intersects(candidateRect(i)))
