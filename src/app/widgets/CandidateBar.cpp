@@ -30,7 +30,7 @@ constexpr int ChildCount = HintChild + 1;
 
 // The words shaped are kept up to this many, for the words composed next:
 // a word typed again, or a letter taken back, shows words shaped before.
-constexpr std::size_t MostShapedWords = 256;
+constexpr std::size_t MostShapedWords = 128;
 
 // Where the word list stands, in one line: in full with nothing composed,
 // short beside the letters typed.
@@ -248,14 +248,14 @@ CandidateBar::CandidateBar(QWidget *parent, const std::function<void(std::size_t
     setFixedSize(KeyboardWidth, places_.height);
 }
 
-const CandidateBar::Shaped &CandidateBar::shaped(const QString &text)
+const std::shared_ptr<CandidateBar::Shaped> &CandidateBar::shaped(const QString &text)
 {
     if (const auto found = shapedWords_.find(text); found != shapedWords_.end())
         return found->second;
     if (shapedWords_.size() >= MostShapedWords)
-        shapedWords_.clear();
-    Shaped made{prepared(text, thai_), 0};
-    made.width = int(std::ceil(made.text.size().width()));
+        shapedWords_.clear();   // the words shown keep theirs
+    auto made = std::make_shared<Shaped>(Shaped{prepared(text, thai_), 0, {}});
+    made->width = int(std::ceil(made->text.size().width()));
     return shapedWords_.emplace(text, std::move(made)).first->second;
 }
 
@@ -280,8 +280,8 @@ void CandidateBar::showComposition(const bysound::Composition &composition, cons
     widths.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         QString text = toQString(composition.candidates[i].thai);
-        const Shaped &shape = shaped(text);
-        widths.push_back(shape.width);
+        const std::shared_ptr<Shaped> &shape = shaped(text);
+        widths.push_back(shape->width);
         words.push_back({std::move(text), shape});
     }
     const QFontMetrics latin(latin_);
@@ -399,8 +399,11 @@ void CandidateBar::press(std::size_t index)
 
 bool CandidateBar::event(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         keyCaps_.clear();   // drawn again in the new colours
+        for (const auto &[text, word] : shapedWords_)
+            word->picture = QPixmap();
+    }
     if (event->type() != QEvent::ToolTip)
         return QFrame::event(event);
     // The tip goes when the pointer leaves the candidate, as it would leave
@@ -425,7 +428,13 @@ void CandidateBar::paintEvent(QPaintEvent *event)
     if (dirty.intersects(lettersRect())) {
         painter.setFont(latin_);
         painter.setPen(text);
-        painter.drawText(lettersRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, letters_);
+        // Drawn from its baseline: a line of its own, which needs no laying out.
+        const QRect at = lettersRect();
+        const QFontMetrics metrics(latin_);
+        painter.save();
+        painter.setClipRect(at, Qt::IntersectClip);
+        painter.drawText(QPoint(at.x(), at.y() + (at.height() - metrics.height()) / 2 + metrics.ascent()), letters_);
+        painter.restore();
     }
     if (!hint_.isEmpty() && dirty.intersects(hintRect())) {
         painter.setFont(latin_);
@@ -458,11 +467,15 @@ void CandidateBar::paintCandidate(QPainter &painter, std::size_t index) const
     }
     const QRect cap = toQRect(places_.caps.at(index));
     painter.drawPixmap(cap.topLeft(), keyCap(index));
-    const Shaped &word = words_.at(index).shaped;
-    painter.setFont(thai_);
-    painter.setPen(palette().color(chosen ? QPalette::HighlightedText : QPalette::WindowText));
+    Shaped &word = *words_.at(index).shaped;
     const QPoint wordAt(cap.right() + 1 + CandidateBarCapGap, at.y() + (at.height() - thaiHeight_) / 2);
-    painter.drawStaticText(wordAt, word.text);
+    if (chosen) {   // in the highlight's colour, drawn for the one shown in the line alone
+        painter.setFont(thai_);
+        painter.setPen(palette().color(QPalette::HighlightedText));
+        painter.drawStaticText(wordAt, word.text);
+    } else {
+        painter.drawPixmap(wordAt, wordPicture(word));
+    }
     painter.restore();
 }
 
@@ -499,6 +512,26 @@ void CandidateBar::setHovered(int index)
     hovered_ = index;
     if (hovered_ >= 0 && std::size_t(hovered_) < words_.size())
         updateRect(places_.candidates[std::size_t(hovered_)]);
+}
+
+// A word's picture in the text's colour, drawn once for the screen's pixel
+// ratio: copying it costs a fraction of drawing its glyphs again.
+const QPixmap &CandidateBar::wordPicture(Shaped &word) const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (word.picture.isNull() || word.picture.devicePixelRatio() != ratio) {
+        const QSize size(word.width + 2, thaiHeight_);
+        QPixmap picture(size * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setFont(thai_);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawStaticText(QPoint(), word.text);
+        painter.end();
+        word.picture = std::move(picture);
+    }
+    return word.picture;
 }
 
 // The key cap of a digit: a raised key, its lower edge darker, the digit on

@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -66,19 +67,23 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // A word shaped in the Thai face, and its picture, drawn when first
+    // shown in the text's own colour, then copied.
     struct Shaped {
         QStaticText text;
         int width = 0;
+        QPixmap picture;
     };
     struct Word {
         QString text;
-        Shaped shaped;   // shares the cached shaping
+        std::shared_ptr<Shaped> shaped;   // kept in shapedWords_ too
     };
-    const Shaped &shaped(const QString &text);
+    const std::shared_ptr<Shaped> &shaped(const QString &text);
     void setHovered(int index);
     void updateRect(const CellRect &rect);
     void paintCandidate(QPainter &painter, std::size_t index) const;
     const QPixmap &keyCap(std::size_t index) const;
+    const QPixmap &wordPicture(Shaped &word) const;
 
     std::function<void(std::size_t)> take_;
     QFont thai_;    // the candidates
@@ -97,7 +102,7 @@ private:
     bool composing_ = false;
     int hovered_ = -1;
     // The words shaped, by their text.
-    std::unordered_map<QString, Shaped> shapedWords_;
+    std::unordered_map<QString, std::shared_ptr<Shaped>> shapedWords_;
     mutable std::vector<QPixmap> keyCaps_;   // "1" to "9", drawn once
 };
 
