@@ -30,7 +30,9 @@ constexpr int ChildCount = HintChild + 1;
 
 // The words shaped are kept up to this many, for the words composed next:
 // a word typed again, or a letter taken back, shows words shaped before.
-constexpr std::size_t MostShapedWords = 128;
+constexpr std::size_t MostShapedWords = 256;
+// Of them, the pictures of up to this many are kept besides those shown.
+constexpr int MostWordPictures = 64;
 
 // Where the word list stands, in one line: in full with nothing composed,
 // short beside the letters typed.
@@ -520,6 +522,12 @@ const QPixmap &CandidateBar::wordPicture(Shaped &word) const
 {
     const qreal ratio = devicePixelRatioF();
     if (word.picture.isNull() || word.picture.devicePixelRatio() != ratio) {
+        if (++wordPictures_ > MostWordPictures) {
+            wordPictures_ = 0;
+            for (const auto &[text, kept] : shapedWords_)
+                if (kept.use_count() == 1)   // not among the words shown
+                    kept->picture = QPixmap();
+        }
         const QSize size(word.width + 2, thaiHeight_);
         QPixmap picture(size * ratio);
         picture.setDevicePixelRatio(ratio);

@@ -2,9 +2,9 @@
 // Latin letters typed (or, with none, a line on what to type and on the
 // dictionary) beside a line on the keys, then the numbered candidates, each
 // with its digit on a key cap, the one shown in the line highlighted. It is
-// one widget that paints them: each candidate's word is shaped once while a
-// word is composed, the places come from arithmetic on the faces' measures,
-// and a key repaints only what changed. Assistive technology sees the letters,
+// one widget that paints them: each word is shaped and drawn once and kept
+// (the words of the compositions before too, up to a bound), the places come
+// from arithmetic on the faces' measures, and a key repaints only what changed. Assistive technology sees the letters,
 // one pressable child per candidate, named as drawn, and the line on the keys.
 // A press on a candidate takes it.
 #pragma once
@@ -103,6 +103,7 @@ private:
     int hovered_ = -1;
     // The words shaped, by their text.
     std::unordered_map<QString, std::shared_ptr<Shaped>> shapedWords_;
+    mutable int wordPictures_ = 0;           // drawn since the last were let go
     mutable std::vector<QPixmap> keyCaps_;   // "1" to "9", drawn once
 };
 
