@@ -441,9 +441,8 @@ void CandidateBar::paintEvent(QPaintEvent *event)
     if (!hint_.isEmpty() && dirty.intersects(hintRect())) {
         painter.setFont(latin_);
         painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawText(hintRect(),
-                         (words_.empty() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextSingleLine,
-                         hint_);
+        const Qt::Alignment side = words_.empty() ? Qt::AlignLeft : Qt::AlignRight;
+        painter.drawText(hintRect(), int(side | Qt::AlignVCenter) | Qt::TextSingleLine, hint_);
     }
     for (std::size_t i = 0; i < words_.size(); ++i)
         if (dirty.intersects(candidateRect(i)))
