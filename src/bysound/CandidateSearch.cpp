@@ -326,19 +326,17 @@ void CandidateSearch::walkSilent(Expansion &e, Dictionary::Prefix word, int cost
 {
     const Dictionary &dictionary = *dictionary_;
     finish(e, word, cost, lastFinal);
-    dictionary.forEachTail(word, 8, [&](std::string_view tail) {
+    if (!e.out.wanted(cost + SilentTailCost))
+        return;
+    dictionary.forEachTail(word, 8, [&](std::string_view tail, Dictionary::Prefix after) {
         for (const char letter : tail)
             if (!isConsonant(Byte(letter)) && Byte(letter) != SaraI && Byte(letter) != SaraU)
                 return;
         if (!isConsonant(Byte(tail[0])))
             return;
-        Dictionary::Prefix next = word;
-        for (const char letter : tail)
-            next = dictionary.step(next, Byte(letter));
-        next = dictionary.step(next, Thanthakhat);
         e.thai.append(tail);
         e.thai += char(Thanthakhat);
-        finish(e, next, cost + SilentTailCost + int(tail.size()) - 1, lastFinal);
+        finish(e, after, cost + SilentTailCost + int(tail.size()) - 1, lastFinal);
         e.thai.resize(e.thai.size() - tail.size() - 1);
     });
 }
@@ -591,7 +589,7 @@ void CandidateSearch::expandAll(std::size_t end, bool partial, Sink &out) const
 void CandidateSearch::fillBeam(std::size_t end)
 {
     Sink sink;
-    sink.enough = 2 * BeamWidth;
+    sink.enough = BeamWidth + BeamWidth / 2;
     sink.leastWord = leastWordCost();
     if (input_[end - 1] == char(Separator)) {
         sink.states = beams_[end - 1];
@@ -625,7 +623,7 @@ std::vector<Candidate> CandidateSearch::candidates(std::string_view romanised, s
         return {};
 
     Sink sink;
-    sink.enough = 2 * BeamWidth;
+    sink.enough = 2 * std::max<std::size_t>(most, 1);
     sink.leastWord = leastWordCost();
     if (input_[n - 1] != char(Separator))
         expandAll(n, true, sink);
