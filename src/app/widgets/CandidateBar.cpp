@@ -439,10 +439,17 @@ void CandidateBar::paintEvent(QPaintEvent *event)
         painter.restore();
     }
     if (!hint_.isEmpty() && dirty.intersects(hintRect())) {
+        // The line on the keys, shaped once: laid out in its box at every
+        // key, it cost more than the candidates.
+        if (hintText_.text() != hint_)
+            hintText_ = prepared(hint_, latin_);
+        const QRect at = hintRect();
+        const int width = int(std::ceil(hintText_.size().width()));
         painter.setFont(latin_);
         painter.setPen(palette().color(QPalette::PlaceholderText));
-        const Qt::Alignment side = words_.empty() ? Qt::AlignLeft : Qt::AlignRight;
-        painter.drawText(hintRect(), int(side | Qt::AlignVCenter) | Qt::TextSingleLine, hint_);
+        painter.drawStaticText(QPoint(words_.empty() ? at.x() : at.right() + 1 - width,
+                                      at.y() + (at.height() - QFontMetrics(latin_).height()) / 2),
+                               hintText_);
     }
     for (std::size_t i = 0; i < words_.size(); ++i)
         if (dirty.intersects(candidateRect(i)))

@@ -94,6 +94,7 @@ private:
     QString letters_;
     QString problem_;   // the whole of what is wrong with the word list
     QString hint_;
+    QStaticText hintText_;   // the hint, shaped
     int lettersWidth_ = 0;
     int hintWidth_ = 0;
     std::vector<Word> words_;
