@@ -256,7 +256,7 @@ const std::shared_ptr<CandidateBar::Shaped> &CandidateBar::shaped(const QString 
         return found->second;
     if (shapedWords_.size() >= MostShapedWords)
         shapedWords_.clear();   // the words shown keep theirs
-    auto made = std::make_shared<Shaped>(Shaped{prepared(text, thai_), 0, {}});
+    auto made = std::make_shared<Shaped>(Shaped{prepared(text, thai_), 0, {}, {}});
     made->width = int(std::ceil(made->text.size().width()));
     return shapedWords_.emplace(text, std::move(made)).first->second;
 }
@@ -403,8 +403,11 @@ bool CandidateBar::event(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
         keyCaps_.clear();   // drawn again in the new colours
-        for (const auto &[text, word] : shapedWords_)
+        hintPicture_ = QPixmap();
+        for (const auto &[text, word] : shapedWords_) {
             word->picture = QPixmap();
+            word->chosenPicture = QPixmap();
+        }
     }
     if (event->type() != QEvent::ToolTip)
         return QFrame::event(event);
@@ -439,17 +442,21 @@ void CandidateBar::paintEvent(QPaintEvent *event)
         painter.restore();
     }
     if (!hint_.isEmpty() && dirty.intersects(hintRect())) {
-        // The line on the keys, shaped once: laid out in its box at every
-        // key, it cost more than the candidates.
-        if (hintText_.text() != hint_)
+        // The line on the keys, shaped and drawn once: laid out in its box at
+        // every key it cost more than the candidates, and drawn as text as
+        // much as they.
+        const qreal ratio = devicePixelRatioF();
+        if (hintText_.text() != hint_ || hintPicture_.devicePixelRatio() != ratio) {
             hintText_ = prepared(hint_, latin_);
+            hintPicture_ = pictureOf(hintText_,
+                                     QSize(int(std::ceil(hintText_.size().width())) + 1, QFontMetrics(latin_).height()),
+                                     latin_, palette().color(QPalette::PlaceholderText));
+        }
         const QRect at = hintRect();
-        const int width = int(std::ceil(hintText_.size().width()));
-        painter.setFont(latin_);
-        painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawStaticText(QPoint(words_.empty() ? at.x() : at.right() + 1 - width,
-                                      at.y() + (at.height() - QFontMetrics(latin_).height()) / 2),
-                               hintText_);
+        const int width = int(hintPicture_.deviceIndependentSize().width());
+        painter.drawPixmap(QPoint(words_.empty() ? at.x() : at.right() + 1 - width,
+                                  at.y() + (at.height() - QFontMetrics(latin_).height()) / 2),
+                           hintPicture_);
     }
     for (std::size_t i = 0; i < words_.size(); ++i)
         if (dirty.intersects(candidateRect(i)))
@@ -477,13 +484,7 @@ void CandidateBar::paintCandidate(QPainter &painter, std::size_t index) const
     painter.drawPixmap(cap.topLeft(), keyCap(index));
     Shaped &word = *words_.at(index).shaped;
     const QPoint wordAt(cap.right() + 1 + CandidateBarCapGap, at.y() + (at.height() - thaiHeight_) / 2);
-    if (chosen) {   // in the highlight's colour, drawn for the one shown in the line alone
-        painter.setFont(thai_);
-        painter.setPen(palette().color(QPalette::HighlightedText));
-        painter.drawStaticText(wordAt, word.text);
-    } else {
-        painter.drawPixmap(wordAt, wordPicture(word));
-    }
+    painter.drawPixmap(wordAt, wordPicture(word, chosen));
     painter.restore();
 }
 
@@ -522,30 +523,39 @@ void CandidateBar::setHovered(int index)
         updateRect(places_.candidates[std::size_t(hovered_)]);
 }
 
-// A word's picture in the text's colour, drawn once for the screen's pixel
-// ratio: copying it costs a fraction of drawing its glyphs again.
-const QPixmap &CandidateBar::wordPicture(Shaped &word) const
+// A text's picture in a colour, for the screen's pixel ratio.
+QPixmap CandidateBar::pictureOf(const QStaticText &text, QSize size, const QFont &font, const QColor &colour) const
 {
     const qreal ratio = devicePixelRatioF();
-    if (word.picture.isNull() || word.picture.devicePixelRatio() != ratio) {
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawStaticText(QPoint(), text);
+    return picture;
+}
+
+// A word's picture in the text's colour, or the highlight's for the one
+// shown in the line, drawn once for the screen's pixel ratio: copying it
+// costs a fraction of drawing its glyphs again.
+const QPixmap &CandidateBar::wordPicture(Shaped &word, bool chosen) const
+{
+    QPixmap &picture = chosen ? word.chosenPicture : word.picture;
+    if (picture.isNull() || picture.devicePixelRatio() != devicePixelRatioF()) {
         if (++wordPictures_ > MostWordPictures) {
             wordPictures_ = 0;
             for (const auto &[text, kept] : shapedWords_)
-                if (kept.use_count() == 1)   // not among the words shown
+                if (kept.use_count() == 1) {   // not among the words shown
                     kept->picture = QPixmap();
+                    kept->chosenPicture = QPixmap();
+                }
         }
-        const QSize size(word.width + 2, thaiHeight_);
-        QPixmap picture(size * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setFont(thai_);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawStaticText(QPoint(), word.text);
-        painter.end();
-        word.picture = std::move(picture);
+        picture = pictureOf(word.text, QSize(word.width + 2, thaiHeight_), thai_,
+                            palette().color(chosen ? QPalette::HighlightedText : QPalette::WindowText));
     }
-    return word.picture;
+    return picture;
 }
 
 // The key cap of a digit: a raised key, its lower edge darker, the digit on

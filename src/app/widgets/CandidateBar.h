@@ -73,6 +73,7 @@ private:
         QStaticText text;
         int width = 0;
         QPixmap picture;
+        QPixmap chosenPicture;   // on the highlight
     };
     struct Word {
         QString text;
@@ -83,7 +84,8 @@ private:
     void updateRect(const CellRect &rect);
     void paintCandidate(QPainter &painter, std::size_t index) const;
     const QPixmap &keyCap(std::size_t index) const;
-    const QPixmap &wordPicture(Shaped &word) const;
+    const QPixmap &wordPicture(Shaped &word, bool chosen) const;
+    QPixmap pictureOf(const QStaticText &text, QSize size, const QFont &font, const QColor &colour) const;
 
     std::function<void(std::size_t)> take_;
     QFont thai_;    // the candidates
@@ -94,7 +96,8 @@ private:
     QString letters_;
     QString problem_;   // the whole of what is wrong with the word list
     QString hint_;
-    QStaticText hintText_;   // the hint, shaped
+    QStaticText hintText_;   // the line on the keys, shaped
+    QPixmap hintPicture_;    // and drawn
     int lettersWidth_ = 0;
     int hintWidth_ = 0;
     std::vector<Word> words_;
