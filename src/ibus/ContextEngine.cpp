@@ -38,19 +38,12 @@ std::string clientText(const std::string &bytes)
 
 std::size_t openClusterStart(const std::string &bytes)
 {
-    std::size_t at = bytes.size();
-    bool onlyMarks = true;   // only combining marks from `at` to the end
-    while (at > 0) {
+    for (std::size_t at = bytes.size(); at > 0; --at) {
         const Byte b = Byte(bytes[at - 1]);
         if (isConsonant(b))
             return at - 1;
-        if (b == SaraAa) {
-            onlyMarks = false;   // a tone after it goes before it, into the consonant's cluster
-        } else if (!CombiningMarks.contains(b)) {
-            // Another base carries the marks after it; anything else closes.
-            return onlyMarks && ClusterBases.contains(b) ? at - 1 : bytes.size();
-        }
-        --at;
+        if (b != SaraAa && !CombiningMarks.contains(b))
+            break;   // a tone after sara aa goes before it, into the consonant's cluster
     }
     return bytes.size();
 }
@@ -238,6 +231,13 @@ void ContextEngine::writePending()
 {
     editor_.commitPending();
     commitLine();
+    refresh();
+}
+
+void ContextEngine::pendingWrittenByClient()
+{
+    editor_.commitPending();
+    setLine({});
     refresh();
 }
 

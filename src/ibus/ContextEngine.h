@@ -60,9 +60,15 @@ public:
     bool processKey(std::uint32_t symbol, std::uint32_t modifiers);
     // A click on a candidate (0 the first) takes it.
     void takeCandidate(std::size_t index);
-    // The focus left the client, or the client reset: what is pending is
-    // written as shown, never lost.
+    // Writes what is pending to the client as shown: before a key that is
+    // the client's own.
     void writePending();
+    // The focus left the client, the client reset or another engine was
+    // chosen: the client writes the preedit shown itself (it is shown so
+    // that the client commits it then, and a commit of the engine's own
+    // would land wherever the focus went). What was pending ends here as
+    // written, a word as taken.
+    void pendingWrittenByClient();
     // The words, their frequencies and the user's history arrived: a word
     // being composed is searched again with them.
     void setWords(std::shared_ptr<const bysound::Dictionary> words, std::shared_ptr<const bysound::LanguageModel> model,
@@ -91,8 +97,10 @@ private:
 std::string clientText(const std::string &bytes);
 
 // Where the last cluster of `bytes` that a later mark may still change
-// begins: at its consonant, when only marks and sara aa follow it, or at
-// another base followed only by marks; bytes.size() when none stays open.
+// begins: at its consonant, when only marks and sara aa follow it;
+// bytes.size() when none stays open (a space or a hyphen, which carry marks
+// too, is written at once: a mark typed after one is rare, and a space kept
+// in the preedit would puzzle more).
 std::size_t openClusterStart(const std::string &bytes);
 
 // The character a key types, when it types one: printable ASCII, Backspace,

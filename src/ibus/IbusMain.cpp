@@ -83,6 +83,15 @@ class IbusClientView final : public korvo::ibus::ClientView {
 public:
     explicit IbusClientView(IBusEngine *engine) : engine_(engine) {}
 
+    // Qt's own IBus plugin writes the preedit itself when its widget loses
+    // the focus; a commit of the daemon's would then arrive after Qt moved
+    // the focus, in the next widget. Every other client (GTK's module, XIM)
+    // is asked to commit the preedit when the focus leaves or it resets.
+    void setClient(const gchar *client)
+    {
+        clientWritesPreedit_ = client != nullptr && std::strcmp(client, "QIBusInputContext") == 0;
+    }
+
     void commit(const std::string &text) override
     {
         ibus_engine_commit_text(engine_, ibus_text_new_from_string(text.c_str()));
@@ -100,9 +109,11 @@ public:
         IBusText *preedit = ibus_text_new_from_string(text.c_str());
         const guint length = ibus_text_get_length(preedit);
         ibus_text_append_attribute(preedit, IBUS_ATTR_TYPE_UNDERLINE, IBUS_ATTR_UNDERLINE_SINGLE, 0, gint(length));
-        // The engine writes what it shows when the focus leaves; the client
-        // only clears it.
-        ibus_engine_update_preedit_text_with_mode(engine_, preedit, length, TRUE, IBUS_ENGINE_PREEDIT_CLEAR);
+        // The client writes what is shown when the focus leaves or it
+        // resets: a word composed is never lost.
+        ibus_engine_update_preedit_text_with_mode(engine_, preedit, length, TRUE,
+                                                  clientWritesPreedit_ ? IBUS_ENGINE_PREEDIT_CLEAR
+                                                                       : IBUS_ENGINE_PREEDIT_COMMIT);
     }
     void showAuxiliary(const std::string &text) override
     {
@@ -151,6 +162,7 @@ public:
 
 private:
     IBusEngine *engine_;
+    bool clientWritesPreedit_ = false;
 };
 
 // NOLINTBEGIN(readability-identifier-naming): the GObject type's own names.
@@ -198,6 +210,9 @@ void engineConstructed(GObject *object)
     self->client = new IbusClientView(IBUS_ENGINE(object));
     self->context = new ContextEngine(method, *self->client);
     SharedWords::instance().attach(self);
+    // Made when the method is chosen: its words are read from now on.
+    if (method == Method::BySound)
+        SharedWords::instance().start();
 }
 
 void engineDestroy(IBusObject *object)
@@ -223,14 +238,17 @@ gboolean engineProcessKey(IBusEngine *engine, guint symbol, guint /*keycode*/, g
     return taken ? TRUE : FALSE;
 }
 
-void engineWritePending(IBusEngine *engine)
+void enginePendingWrittenByClient(IBusEngine *engine)
 {
-    engineOf(engine)->context->writePending();
+    engineOf(engine)->context->pendingWrittenByClient();
     stepped();
 }
 
-void engineFocusIn(IBusEngine *engine)
+// The client's name comes with each focus (the engine is made with
+// has-focus-id).
+void engineFocusIn(IBusEngine *engine, const gchar * /*path*/, const gchar *client)
 {
+    engineOf(engine)->client->setClient(client);
     if (engineOf(engine)->context->method() == Method::BySound)
         registerProperties(engine);
     engineOf(engine)->context->refresh();
@@ -241,6 +259,8 @@ void engineEnable(IBusEngine *engine)
     if (engineOf(engine)->context->method() == Method::BySound)
         SharedWords::instance().start();
 }
+
+void engineFocusOut(IBusEngine *engine, const gchar * /*path*/) { enginePendingWrittenByClient(engine); }
 
 void engineCandidateClicked(IBusEngine *engine, guint index, guint /*button*/, guint /*modifiers*/)
 {
@@ -277,10 +297,10 @@ void engine_object_class_init(EngineObjectClass *type)
     IBUS_OBJECT_CLASS(type)->destroy = engineDestroy;
     IBusEngineClass *engine = IBUS_ENGINE_CLASS(type);
     engine->process_key_event = engineProcessKey;
-    engine->focus_in = engineFocusIn;
-    engine->focus_out = engineWritePending;
-    engine->reset = engineWritePending;
-    engine->disable = engineWritePending;
+    engine->focus_in_id = engineFocusIn;
+    engine->focus_out_id = engineFocusOut;
+    engine->reset = enginePendingWrittenByClient;
+    engine->disable = enginePendingWrittenByClient;
     engine->enable = engineEnable;
     engine->candidate_clicked = engineCandidateClicked;
     engine->cursor_up = engineCursorUp;
@@ -389,6 +409,19 @@ void SharedWords::forgetChoices()
 }
 
 GMainLoop *mainLoop = nullptr;
+IBusBus *bus = nullptr;
+
+// An engine for an input context, made with has-focus-id, so that each
+// focus tells the client's name.
+IBusEngine *createEngine(IBusFactory *, const gchar *name, gpointer)
+{
+    static guint made = 0;
+    gchar *path = g_strdup_printf("/org/freedesktop/IBus/Engine/Korvo/%u", ++made);
+    GObject *engine = G_OBJECT(g_object_new(engine_object_get_type(), "engine-name", name, "object-path", path,
+                                            "connection", ibus_bus_get_connection(bus), "has-focus-id", TRUE, nullptr));
+    g_free(path);
+    return IBUS_ENGINE(engine);
+}
 
 void busDisconnected(IBusBus *, gpointer) { g_main_loop_quit(mainLoop); }
 
@@ -415,7 +448,7 @@ int main(int argc, char **argv)
         }
     }
     ibus_init();
-    IBusBus *bus = ibus_bus_new();
+    bus = ibus_bus_new();
     if (!ibus_bus_is_connected(bus)) {
         std::fprintf(stderr, "korvo-ibus: cannot connect to ibus-daemon\n");
         return 1;
@@ -427,6 +460,7 @@ int main(int argc, char **argv)
     g_unix_signal_add(SIGHUP, quitOnSignal, nullptr);
 
     IBusFactory *factory = ibus_factory_new(ibus_bus_get_connection(bus));
+    g_signal_connect(factory, "create-engine", G_CALLBACK(createEngine), nullptr);
     ibus_factory_add_engine(factory, BySoundEngineName, engine_object_get_type());
     ibus_factory_add_engine(factory, KeyMapEngineName, engine_object_get_type());
     if (ibus_bus_request_name(bus, "org.freedesktop.IBus.Korvo", 0) == 0) {

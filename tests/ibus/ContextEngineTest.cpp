@@ -42,6 +42,14 @@ public:
         candidates = shown;
         chosen = choice;
     }
+    // The focus leaves: the client writes the preedit shown, as IBus's
+    // clients do with a preedit in commit mode.
+    void loseFocus(ContextEngine &engine)
+    {
+        text += preedit;
+        preedit.clear();
+        engine.pendingWrittenByClient();
+    }
     std::optional<std::string> textBeforeCursor(int /*most*/) override
     {
         if (!tellsText)
@@ -193,17 +201,21 @@ TEST_F(BySound, WordsBetweenSpacesAreComposedTogether)
     EXPECT_EQ(client.text, "สวัสดีปี");
 }
 
-// The focus leaving or the client resetting writes the word as shown; a
-// click on a candidate takes that one.
+// The focus leaving or the client resetting writes the word as shown (the
+// client does, from the preedit) and takes it; a click on a candidate takes
+// that one.
 TEST_F(BySound, FocusLostWritesTheCandidateShownAndAClickTakesItsCandidate)
 {
+    auto history = std::make_shared<bysound::ChoiceHistory>(std::string());
+    engine.setWords(bysound::Dictionary::ofWords({tis("ไม่"), tis("ใหม่"), tis("ไหม")}), nullptr, history);
     type(letters("mai"));
     type({{keysym::Down}});
     const std::string shown = client.preedit;
-    engine.writePending();
+    client.loseFocus(engine);
     EXPECT_EQ(client.text, shown);
     EXPECT_FALSE(engine.composing());
-    engine.writePending();   // nothing pending: nothing more
+    EXPECT_EQ(history->find(tis(shown)).count, 1U);
+    client.loseFocus(engine);   // nothing pending: nothing more
     EXPECT_EQ(client.text, shown);
 
     type(letters("mai"));
@@ -267,7 +279,7 @@ TEST_F(KeyMap, WithoutTheClientsTextTheClusterStaysInThePreeditUntilTheNextConso
     EXPECT_EQ(client.preedit, "");
     EXPECT_FALSE(engine.processKey(keysym::BackSpace, 0));   // the client's own
     type("d");
-    engine.writePending();
+    client.loseFocus(engine);
     EXPECT_EQ(client.text, "ก่าก");
     EXPECT_EQ(client.preedit, "");
 }
@@ -293,7 +305,7 @@ TEST_F(KeyMap, AMarkWithoutItsConsonantIsRefused)
         client = fresh;
         ContextEngine context{Method::KeyMap, client};
         EXPECT_TRUE(context.processKey('j', 0));
-        context.writePending();
+        client.loseFocus(context);
         EXPECT_EQ(client.text, "");
         EXPECT_EQ(client.preedit, "");
     }
@@ -336,7 +348,7 @@ TEST(OpenCluster, EndsAtTheLastClusterThatAMarkMayStillChange)
         {tis("ขก่า"), 1},
         {tis("กาเ"), 3},      // a leading vowel closes the cluster before it
         {"a" + tis("่"), 2},   // a mark on a Latin letter is nobody's
-        {tis("ก "), 1},       // a space carries marks of its own
+        {tis("ก "), 2},       // a space is written at once
     };
     for (const Case &c : cases)
         EXPECT_EQ(openClusterStart(c.bytes), c.start) << tis620::toUtf8(c.bytes);
