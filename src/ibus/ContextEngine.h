@@ -12,9 +12,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace korvo::ibus {
@@ -73,6 +76,11 @@ public:
     // being composed is searched again with them.
     void setWords(std::shared_ptr<const bysound::Dictionary> words, std::shared_ptr<const bysound::LanguageModel> model,
                   std::shared_ptr<bysound::ChoiceHistory> history);
+    // Called with each word taken here (TIS-620), after the history has it:
+    // the other contexts of the process are to be told.
+    void onWordTaken(std::function<void(std::string_view)> listener) { composer_.onTake(std::move(listener)); }
+    // A word that another context took ranks ahead here too.
+    void tookElsewhere(std::string_view thai) { composer_.tookElsewhere(thai); }
     // Forgets the words the user took, here and in the shared history.
     void forgetChoices() { composer_.forgetChoices(); }
     // Shows again what is pending (after the focus came back).

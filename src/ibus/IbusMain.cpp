@@ -22,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -59,6 +60,8 @@ public:
     void saveSoon();
     void save();
     void forgetChoices();
+    // A word taken in one context: the others rank it ahead too.
+    void taken(EngineObject *by, std::string_view thai);
 
 private:
     enum class State { NotRead, Reading, Read };
@@ -210,6 +213,8 @@ void engineConstructed(GObject *object)
     self->client = new IbusClientView(IBUS_ENGINE(object));
     self->context = new ContextEngine(method, *self->client);
     SharedWords::instance().attach(self);
+    // A word taken in one client ranks ahead in every other one at once.
+    self->context->onWordTaken([self](std::string_view thai) { SharedWords::instance().taken(self, thai); });
     // Made when the method is chosen: its words are read from now on.
     if (method == Method::BySound)
         SharedWords::instance().start();
@@ -395,6 +400,13 @@ void SharedWords::save()
     const korvo::bysound::HistorySave saved = history_->save();
     if (!saved.message.empty())
         std::fprintf(stderr, "korvo-ibus: %s\n", saved.message.c_str());
+}
+
+void SharedWords::taken(EngineObject *by, std::string_view thai)
+{
+    for (EngineObject *engine : engines_)
+        if (engine != by)
+            engine->context->tookElsewhere(thai);
 }
 
 void SharedWords::forgetChoices()

@@ -243,6 +243,25 @@ TEST_F(BySound, AWordTakenRanksFirstInTheSharedHistory)
     EXPECT_EQ(other.preedit, second);
 }
 
+// Two clients of one process: a word taken in one ranks first in the other
+// at once, once the process passes the word on.
+TEST_F(BySound, AWordTakenInOneContextRanksFirstInAnotherAlreadyOpen)
+{
+    auto history = std::make_shared<bysound::ChoiceHistory>(std::string());
+    const auto words = bysound::Dictionary::ofWords({tis("ไม่"), tis("ใหม่"), tis("ไหม")});
+    FakeClient other;
+    ContextEngine open{Method::BySound, other};
+    open.setWords(words, nullptr, history);
+    engine.setWords(words, nullptr, history);
+    engine.onWordTaken([&](std::string_view thai) { open.tookElsewhere(thai); });
+    type(letters("mai"));
+    const std::string second = client.candidates.at(1);
+    type({{'2'}});
+    for (const Key &key : letters("mai"))
+        open.processKey(key.symbol, key.modifiers);
+    EXPECT_EQ(other.preedit, second);
+}
+
 TEST(BySoundWithoutWords, SyllableSpellingsAreOffered)
 {
     FakeClient client;
