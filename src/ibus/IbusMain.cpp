@@ -103,8 +103,15 @@ public:
     {
         ibus_engine_delete_surrounding_text(engine_, -characters, guint(characters));
     }
+    // What was shown last, so that a key that changes nothing of it sends
+    // nothing over the bus; forgotten when the focus comes back.
+    void forgetShown() { shown_ = {}; }
+
     void showPreedit(const std::string &text) override
     {
+        if (shown_.preedit == text)
+            return;
+        shown_.preedit = text;
         if (text.empty()) {
             ibus_engine_hide_preedit_text(engine_);
             return;
@@ -120,6 +127,9 @@ public:
     }
     void showAuxiliary(const std::string &text) override
     {
+        if (shown_.auxiliary == text)
+            return;
+        shown_.auxiliary = text;
         if (text.empty())
             ibus_engine_hide_auxiliary_text(engine_);
         else
@@ -127,6 +137,10 @@ public:
     }
     void showCandidates(const std::vector<std::string> &candidates, std::size_t chosen) override
     {
+        if (shown_.candidates == candidates && shown_.chosen == chosen)
+            return;
+        shown_.candidates = candidates;
+        shown_.chosen = chosen;
         if (candidates.empty()) {
             ibus_engine_hide_lookup_table(engine_);
             return;
@@ -164,8 +178,16 @@ public:
     }
 
 private:
+    struct Shown {
+        std::optional<std::string> preedit;
+        std::optional<std::string> auxiliary;
+        std::optional<std::vector<std::string>> candidates;
+        std::size_t chosen = 0;
+    };
+
     IBusEngine *engine_;
     bool clientWritesPreedit_ = false;
+    Shown shown_;
 };
 
 // NOLINTBEGIN(readability-identifier-naming): the GObject type's own names.
@@ -254,6 +276,7 @@ void enginePendingWrittenByClient(IBusEngine *engine)
 void engineFocusIn(IBusEngine *engine, const gchar * /*path*/, const gchar *client)
 {
     engineOf(engine)->client->setClient(client);
+    engineOf(engine)->client->forgetShown();
     if (engineOf(engine)->context->method() == Method::BySound)
         registerProperties(engine);
     engineOf(engine)->context->refresh();
