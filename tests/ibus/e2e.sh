@@ -181,27 +181,41 @@ case "$case_name" in
   gtk-keymap) key_map gtk ;;
   qt-keymap) key_map qt ;;
   shared-history)
-    # The window takes the second candidate of "khao" and ends.
-    window_take() {   # romanised, expected shown first ("" for any)
+    # The window and the engine run at once and share the file of chosen
+    # words: each ranks first what the other took, and neither's save drops
+    # the other's words.
+    korvo_pid=
+    korvo_window=
+    start_window() {
       env -u GTK_IM_MODULE -u QT_IM_MODULE "$build/korvo" >"$tmp/korvo.log" 2>&1 &
       korvo_pid=$!
       end_at_exit "$korvo_pid"
-      local window
-      window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Korvo – ' | head -n1) || fail "no Korvo window"
-      xdotool windowfocus --sync "$window"
+      korvo_window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Korvo – ' | head -n1) ||
+        fail "no Korvo window"
+      xdotool windowfocus --sync "$korvo_window"
       sleep 0.2
       keys alt+o b
+    }
+    # Types a word by sound in the window, waits for the candidate shown
+    # first, and takes the one after it.
+    window_take_second() {   # romanised, expected first
+      xdotool windowfocus --sync "$korvo_window"
       typed "$1"
-      composed_is() { keys ctrl+c && [ "$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null)" = "$2" ]; }
-      within 5000 "Korvo shows '$2' first" composed_is "$1" "$2"
-      keys Down Return ctrl+f
+      composed_is() { keys ctrl+c && [ "$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null)" = "$1" ]; }
+      within 5000 "Korvo shows '$2' first" composed_is "$2"
+      keys Down Return
+    }
+    end_window() {
+      xdotool windowfocus --sync "$korvo_window"
+      keys ctrl+f
       printf other | xclip -i -selection clipboard   # Korvo served the word copied until now
       within 3000 "Korvo ended" ended "$korvo_pid"
     }
-    window_take khao "$(candidate khao 1)"
-    [ -s "$tmp/data/korvo/chosen-words.tsv" ] || fail "the window wrote no chosen words"
-    # The engine ranks the window's choice first, and its own choice is
-    # saved for the window, which ranks it first in turn.
+    in_chosen_words() { grep -q "^$1	" "$tmp/data/korvo/chosen-words.tsv" 2>/dev/null; }
+
+    start_window
+    window_take_second khao "$(candidate khao 1)"
+    within 8000 "the window's choice saved" in_chosen_words "$(candidate khao 2)"
     start_daemon
     use_engine korvo-bysound
     start_client gtk
@@ -211,10 +225,17 @@ case "$case_name" in
     expect_text "$(candidate khao 2)"
     typed mai
     keys 2
-    saved() { grep -q "^$(candidate mai 2)	" "$tmp/data/korvo/chosen-words.tsv"; }
-    within 8000 "the engine's choice saved" saved
-    kill "$client_pid"
-    window_take mai "$(candidate mai 2)"
+    within 8000 "the engine's choice saved" in_chosen_words "$(candidate mai 2)"
+    # The window, still running, takes another word and ends: its saves
+    # keep the engine's word.
+    window_take_second pai "$(candidate pai 1)"
+    end_window
+    for word in "$(candidate khao 2)" "$(candidate mai 2)" "$(candidate pai 2)"; do
+      in_chosen_words "$word" || fail "'$word' is not among the chosen words"
+    done
+    start_window
+    window_take_second mai "$(candidate mai 2)"
+    end_window
     ;;
   *) fail "no such case" ;;
 esac
