@@ -175,10 +175,23 @@ key_map() {   # gtk | qt
   nothing_in_second
 }
 
+# GTK tells its text: a tone typed with the cursor moved back behind a
+# cluster goes into that cluster, before its sara aa.
+key_map_in_text() {
+  start_daemon
+  use_engine korvo-keymap
+  start_client gtk
+  keys d k l
+  expect_text 'กาส'
+  keys Left j
+  expect_text 'ก่าส'
+}
+
 case "$case_name" in
   gtk-bysound) by_sound gtk ;;
   qt-bysound) by_sound qt ;;
   gtk-keymap) key_map gtk ;;
+  gtk-keymap-in-text) key_map_in_text ;;
   qt-keymap) key_map qt ;;
   shared-history)
     # The window and the engine run at once and share the file of chosen
