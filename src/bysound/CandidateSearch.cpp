@@ -21,9 +21,11 @@
 
 #include "Costs.h"
 #include "Romanisation.h"
+#include "SyllableSpellings.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <queue>
 #include <span>
@@ -267,8 +269,16 @@ void CandidateSearch::parsesEndingAt(std::size_t begin, std::size_t end, bool pa
               // A linking syllable writes nothing, so it never follows a
               // break the user typed: each syllable typed after one is read.
               const bool afterBreak = begin > 0 && input_[begin - 1] == char(Separator);
+              // A consonant typed twice (pakka) is written twice: a
+              // linking syllable shares a final typed once (ratcha).
+              const bool doubled = begin > 0 && input_[begin - 1] == text[0];
               if (before.empty() && letters > 0 && !afterBreak && (rest == "a" || rest == "aa"))
-                  out.push_back({Parse::Kind::Linking, {}, onset, {}, Vowel::A, cost + LinkingSyllableCost});
+                  out.push_back({Parse::Kind::Linking,
+                                 {},
+                                 onset,
+                                 {},
+                                 Vowel::A,
+                                 cost + LinkingSyllableCost + (doubled ? DoubledLinkingCost : 0)});
               if (before.empty() && letters > 0 && rest == "a")
                   out.push_back({Parse::Kind::Implicit, {}, onset, {}, Vowel::A, cost + ImplicitACost + 1});
               if (rest.empty() || rest[0] < 'a' || rest[0] > 'z')
@@ -306,6 +316,25 @@ void CandidateSearch::parsesEndingAt(std::size_t begin, std::size_t end, bool pa
 void CandidateSearch::finish(Expansion &e, Dictionary::Prefix word, int cost, std::uint8_t lastFinal) const
 {
     const Dictionary &dictionary = *dictionary_;
+    // A word written again right after itself is written with ๆ.
+    // The word just finished is the last bytes; the one before it, the same
+    // word, ended where it began.
+    if (dictionary.isWord(word) && word.first == e.from.lastWord) {
+        const std::string_view repeated = dictionary.word(word.first);
+        const std::string_view thai = e.thai;
+        if (thai.size() >= 2 * repeated.size() && thai.substr(0, thai.size() - repeated.size()).ends_with(repeated)) {
+            std::string marked(thai.substr(0, thai.size() - repeated.size()));
+            marked += char(Maiyamok);
+            e.out.add({std::move(marked),
+                       {},
+                       cost + RepeatMarkCost,
+                       0,
+                       std::uint8_t(e.from.words + 1),
+                       lastFinal,
+                       e.from.composed,
+                       word.first});
+        }
+    }
     if (dictionary.isWord(word))
         e.out.add({e.thai,
                    {},
@@ -326,19 +355,17 @@ void CandidateSearch::walkSilent(Expansion &e, Dictionary::Prefix word, int cost
 {
     const Dictionary &dictionary = *dictionary_;
     finish(e, word, cost, lastFinal);
-    dictionary.forEachTail(word, 8, [&](std::string_view tail) {
+    if (!e.out.wanted(cost + SilentTailCost))
+        return;
+    dictionary.forEachTail(word, 8, [&](std::string_view tail, Dictionary::Prefix after) {
         for (const char letter : tail)
             if (!isConsonant(Byte(letter)) && Byte(letter) != SaraI && Byte(letter) != SaraU)
                 return;
         if (!isConsonant(Byte(tail[0])))
             return;
-        Dictionary::Prefix next = word;
-        for (const char letter : tail)
-            next = dictionary.step(next, Byte(letter));
-        next = dictionary.step(next, Thanthakhat);
         e.thai.append(tail);
         e.thai += char(Thanthakhat);
-        finish(e, next, cost + SilentTailCost + int(tail.size()) - 1, lastFinal);
+        finish(e, after, cost + SilentTailCost + int(tail.size()) - 1, lastFinal);
         e.thai.resize(e.thai.size() - tail.size() - 1);
     });
 }
@@ -489,8 +516,142 @@ void CandidateSearch::expand(const State &from, const Parse &parse, Sink &out) c
     }
 }
 
-// The cheapest spelling of a syllable, without the dictionary: a syllable
-// of a name, say.
+namespace {
+
+// The syllables' spellings (SyllableSpellings.h) as a dictionary, each with
+// its cost: SyllableScale per e-fold below the most written spelling.
+struct SyllableTable {
+    std::shared_ptr<const Dictionary> spellings;
+    std::vector<int> costs;   // by the spellings' index
+
+    SyllableTable()
+    {
+        std::vector<std::string> words;
+        std::uint32_t most = 1;
+        forEachSyllableSpelling([&](std::string_view spelling, std::uint32_t weight) {
+            words.emplace_back(spelling);
+            most = std::max(most, weight);
+        });
+        spellings = Dictionary::ofWords(words);
+        costs.assign(spellings->size(), 0);
+        forEachSyllableSpelling([&](std::string_view spelling, std::uint32_t weight) {
+            const std::uint32_t index = spellings->indexOf(spelling);
+            if (index < costs.size())
+                costs[index] = int(std::lround(std::log(double(most) / weight) * SyllableScale));
+        });
+    }
+};
+
+const SyllableTable &syllableTable()
+{
+    static const SyllableTable table;
+    return table;
+}
+
+}   // namespace
+
+// The likeliest spellings of a syllable, without the dictionary: a syllable
+// of a name, say. Each way of filling the vowel's templates with the rows
+// of the onset, the tone slot and the coda costs its rows and how rarely
+// words write that spelling of a syllable; a spelling no word writes only
+// when the syllable has no other, with the cheapest rows.
+std::vector<CandidateSearch::ComposedSyllable> CandidateSearch::spellSyllable(const Parse &parse) const
+{
+    std::vector<ComposedSyllable> out;
+    const SyllableTable &table = syllableTable();
+    const Dictionary &spellings = *table.spellings;
+    const VowelTemplate *pattern = nullptr;
+    std::string thai;
+    std::uint8_t lastFinal = 0;
+    const auto step = [&](Dictionary::Prefix from, const Letters &letters) {
+        for (std::size_t i = 0; i < letters.size() && letters[i] != 0 && !from.empty(); ++i) {
+            from = spellings.step(from, letters[i]);
+            thai += char(letters[i]);
+        }
+        return from;
+    };
+    const auto walk = [&](const auto &self, std::size_t at, Dictionary::Prefix from, int cost) -> void {
+        if (at == pattern->pattern.size() || pattern->pattern[at] == 0) {
+            if (spellings.isWord(from))
+                out.push_back({thai, cost, lastFinal, table.costs[from.first]});
+            return;
+        }
+        const Byte slot = pattern->pattern[at];
+        const std::size_t length = thai.size();
+        const auto each = [&](std::span<const Sound> rows, bool final) {
+            for (const Sound &row : rows) {
+                const auto next = step(from, row.thai);
+                if (!next.empty()) {
+                    if (final)
+                        lastFinal = row.thai[0];
+                    self(self, at + 1, next, cost + row.cost);
+                }
+                thai.resize(length);
+            }
+        };
+        if (slot == OnsetSlot)
+            each(parse.onset, false);
+        else if (slot == ToneSlot)
+            each(Tones, false);
+        else if (slot == CodaSlot)
+            each(parse.coda, true);
+        else if (slot == HeardNSlot)
+            self(self, at + 1, from, cost);
+        else if (const auto next = spellings.step(from, slot); !next.empty()) {
+            thai += char(slot);
+            self(self, at + 1, next, cost);
+            thai.resize(length);
+        }
+    };
+    for (const VowelTemplate &candidate : VowelTemplates) {
+        if (!fits(candidate, parse.vowel, parse.coda))
+            continue;
+        pattern = &candidate;
+        lastFinal = 0;
+        walk(walk, 0, spellings.all(), candidate.cost);
+    }
+    if (out.empty()) {
+        // No word writes the syllable so: the first, cheapest, row of each
+        // part in the first template that fits, as a spelling no word holds.
+        const auto add = [&](const Letters &letters) {
+            thai.append(letters.begin(), letters.begin() + std::ptrdiff_t(lettersOf(letters)));
+        };
+        for (const VowelTemplate &candidate : VowelTemplates) {
+            if (!fits(candidate, parse.vowel, parse.coda))
+                continue;
+            thai.clear();
+            lastFinal = 0;
+            for (const Byte slot : candidate.pattern) {
+                if (slot == OnsetSlot)
+                    add(parse.onset.front().thai);
+                else if (slot == CodaSlot) {
+                    add(parse.coda.front().thai);
+                    lastFinal = parse.coda.front().thai[0];
+                } else if (slot != ToneSlot && slot != HeardNSlot && slot != 0)
+                    thai += char(slot);
+            }
+            out.push_back({thai,
+                           candidate.cost + parse.onset.front().cost
+                               + (parse.coda.empty() ? 0 : parse.coda.front().cost) + UnseenSyllableCost,
+                           lastFinal});
+            break;
+        }
+    }
+    // The likeliest spelling costs its rows, as a syllable spelt by its rows
+    // alone would: what words write decides between the spellings of one
+    // syllable, not between syllables.
+    int likeliest = std::numeric_limits<int>::max();
+    for (const ComposedSyllable &syllable : out)
+        likeliest = std::min(likeliest, syllable.rarity);
+    for (ComposedSyllable &syllable : out)
+        syllable.cost += syllable.rarity - likeliest;
+    std::sort(out.begin(), out.end(), [](const auto &a, const auto &b) { return a.cost < b.cost; });
+    if (out.size() > ComposedSpellings)
+        out.resize(ComposedSpellings);
+    return out;
+}
+
+// A syllable that no dictionary word spells, in its likeliest spellings.
 void CandidateSearch::compose(const State &from, const Parse &parse, Sink &out) const
 {
     if (from.word.depth != 0 || parse.kind == Parse::Kind::Linking || parse.kind == Parse::Kind::Implicit)
@@ -499,45 +660,47 @@ void CandidateSearch::compose(const State &from, const Parse &parse, Sink &out) 
     // cluster is its own syllable (กระ).
     if (!parse.before.empty() && lettersOf(parse.before.front().thai) > 1)
         return;
-    const auto add = [](std::string &thai, const Letters &letters) {
-        thai.append(letters.begin(), letters.begin() + std::ptrdiff_t(lettersOf(letters)));
-    };
-    const auto onset = [&](std::string &thai) {
-        if (!parse.before.empty())
-            add(thai, parse.before.front().thai);
-        add(thai, parse.onset.front().thai);
-    };
-    // Each part is spelt with the first, cheapest, row of its run.
-    const int rowsCost = (parse.before.empty() ? 0 : parse.before.front().cost) + parse.onset.front().cost
-                         + (parse.coda.empty() ? 0 : parse.coda.front().cost);
-    State composed{from.thai,
-                   {},
-                   from.cost + parse.cost + rowsCost + ComposedCost + FrequencyModel::floorCost(),
-                   0,
-                   std::uint8_t(from.words + 1),
-                   0,
-                   true,
-                   LanguageModel::NoWord};
+    const int base = from.cost + parse.cost + ComposedCost + FrequencyModel::floorCost();
+    std::string before;
+    int beforeCost = 0;
+    if (!parse.before.empty()) {
+        const Letters &letters = parse.before.front().thai;
+        before.assign(letters.begin(), letters.begin() + std::ptrdiff_t(lettersOf(letters)));
+        beforeCost = parse.before.front().cost;
+    }
     if (parse.kind == Parse::Kind::Partial) {
-        onset(composed.thai);
+        State composed{from.thai + before,
+                       {},
+                       base + beforeCost + parse.onset.front().cost,
+                       0,
+                       std::uint8_t(from.words + 1),
+                       0,
+                       true,
+                       LanguageModel::NoWord};
+        const Letters &letters = parse.onset.front().thai;
+        composed.thai.append(letters.begin(), letters.begin() + std::ptrdiff_t(lettersOf(letters)));
         out.add(std::move(composed));
         return;
     }
-    for (const VowelTemplate &pattern : VowelTemplates) {
-        if (!fits(pattern, parse.vowel, parse.coda))
-            continue;
-        for (const Byte slot : pattern.pattern) {
-            if (slot == OnsetSlot)
-                onset(composed.thai);
-            else if (slot == CodaSlot) {
-                add(composed.thai, parse.coda.front().thai);
-                composed.lastFinal = parse.coda.front().thai[0];
-            } else if (slot != ToneSlot && slot != HeardNSlot && slot != 0)
-                composed.thai += char(slot);
-        }
-        composed.cost += pattern.cost;
+    // The syllable's spellings depend only on its rows and vowel.
+    const auto rowsAt = [](std::span<const Sound> rows, std::span<const Sound> table) -> std::uint64_t {
+        return rows.empty() ? 0xFFFF : std::uint64_t(rows.data() - table.data());
+    };
+    const std::uint64_t key
+        = rowsAt(parse.onset, Onsets) << 32 | rowsAt(parse.coda, Codas) << 8 | std::uint64_t(parse.vowel);
+    auto found = composedCache_.find(key);
+    if (found == composedCache_.end())
+        found = composedCache_.emplace(key, spellSyllable(parse)).first;
+    for (const ComposedSyllable &syllable : found->second) {
+        State composed{from.thai + before + syllable.thai,
+                       {},
+                       base + beforeCost + syllable.cost,
+                       0,
+                       std::uint8_t(from.words + 1),
+                       syllable.lastFinal,
+                       true,
+                       LanguageModel::NoWord};
         out.add(std::move(composed));
-        return;
     }
 }
 
@@ -591,7 +754,7 @@ void CandidateSearch::expandAll(std::size_t end, bool partial, Sink &out) const
 void CandidateSearch::fillBeam(std::size_t end)
 {
     Sink sink;
-    sink.enough = 2 * BeamWidth;
+    sink.enough = BeamWidth + BeamWidth / 2;
     sink.leastWord = leastWordCost();
     if (input_[end - 1] == char(Separator)) {
         sink.states = beams_[end - 1];
@@ -625,7 +788,7 @@ std::vector<Candidate> CandidateSearch::candidates(std::string_view romanised, s
         return {};
 
     Sink sink;
-    sink.enough = 2 * BeamWidth;
+    sink.enough = 2 * std::max<std::size_t>(most, 1);
     sink.leastWord = leastWordCost();
     if (input_[n - 1] != char(Separator))
         expandAll(n, true, sink);

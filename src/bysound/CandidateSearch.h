@@ -77,6 +77,14 @@ private:
     void parsesEndingAt(std::size_t begin, std::size_t end, bool partial, std::vector<Parse> &out) const;
     void expand(const State &from, const Parse &parse, Sink &out) const;
     void compose(const State &from, const Parse &parse, Sink &out) const;
+    // A spelling of one syllable without the dictionary, and its cost.
+    struct ComposedSyllable {
+        std::string thai;
+        int cost = 0;
+        std::uint8_t lastFinal = 0;
+        int rarity = 0;   // how rarely words write this spelling of a syllable
+    };
+    std::vector<ComposedSyllable> spellSyllable(const Parse &parse) const;
     void expandAll(std::size_t end, bool partial, Sink &out) const;
     void finish(Expansion &expansion, Dictionary::Prefix word, int cost, std::uint8_t lastFinal) const;
     // The least cost and the likeliest of the longer words that begin with
@@ -94,6 +102,8 @@ private:
     std::string input_;                       // the letters read: lower case, one separator between syllables
     std::vector<std::vector<State>> beams_;   // beams_[i]: the best states having spelt input_[0, i)
     std::unordered_map<std::string, std::uint32_t> taken_;   // candidates taken, and how often
+    // The spellings of the syllables composed so far, by their rows and vowel.
+    mutable std::unordered_map<std::uint64_t, std::vector<ComposedSyllable>> composedCache_;
 };
 
 }   // namespace korvo::bysound

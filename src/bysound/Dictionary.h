@@ -2,6 +2,7 @@
 // bytes, searched by prefix.
 #pragma once
 
+#include "ByteNames.h"
 #include "TextFile.h"
 
 #include <algorithm>
@@ -87,24 +88,29 @@ public:
     Prefix nextAfter(Prefix prefix, Prefix child) const;
     // The last byte of a prefix that is not empty and not the empty prefix.
     unsigned char lastByte(Prefix prefix) const { return byteAt(prefix.first, prefix.depth - 1); }
-    // Calls f(letters) for each silent tail that words of `prefix` go on
-    // with: one to three letters before a ◌์ (the ◌์ not included), each
-    // once, at most `most` of them.
+    // Calls f(letters, after) for each silent tail that words of `prefix` go
+    // on with: one to three letters before a ◌์ (the ◌์ not included), each
+    // once, at most `most` of them; `after` is the prefix of the words that
+    // go on with the tail and its ◌์. The words of one tail stand together,
+    // so each tail costs a few steps however many words share it.
     template <typename F> void forEachTail(Prefix prefix, std::size_t most, F &&f) const
     {
-        std::string_view last;
         for (const std::uint32_t at : {prefix.depth + 1, prefix.depth + 2, prefix.depth + 3}) {
             if (at >= tails_.size())
                 continue;
             const auto &words = tails_[at];
-            for (auto it = std::lower_bound(words.begin(), words.end(), prefix.first);
-                 it != words.end() && *it < prefix.last && most > 0; ++it) {
+            auto it = std::lower_bound(words.begin(), words.end(), prefix.first);
+            while (it != words.end() && *it < prefix.last && most > 0) {
                 const std::string_view tail = word(*it).substr(prefix.depth, at - prefix.depth);
-                if (tail == last)
-                    continue;
-                last = tail;
+                Prefix after = prefix;
+                for (const char letter : tail)
+                    after = step(after, static_cast<unsigned char>(letter));
+                after = step(after, Thanthakhat);
+                if (after.empty())
+                    break;   // cannot be: the word at `it` goes on so
                 --most;
-                f(tail);
+                f(tail, after);
+                it = std::lower_bound(it, words.end(), after.last);
             }
         }
     }

@@ -32,10 +32,12 @@ inline constexpr Sound Onsets[] = {
     {"k", {KoKai}, 0},                // ก
     {"k", {KhoKhwai}, 2},             // ค
     {"k", {KhoKhai}, 2},              // ข
+    {"k", {KoKai, RoRua}, 3},         // กร, the r not typed
     {"g", {KoKai}, 1},                // ก
     {"kh", {KhoKhai}, 0},             // ข
     {"kh", {KhoKhwai}, 0},            // ค
     {"kh", {KhoRakhang}, 2},          // ฆ
+    {"kh", {KhoKhwai, RoRua}, 3},     // คร, the r not typed
     {"kr", {KoKai, RoRua}, 0},        // กร
     {"kr", {KhoKhwai, RoRua}, 2},     // คร
     {"kl", {KoKai, LoLing}, 0},       // กล
@@ -77,6 +79,7 @@ inline constexpr Sound Onsets[] = {
     {"t", {ThoThahan}, 2},            // ท
     {"t", {ThoThung}, 2},             // ถ
     {"t", {ToPatak}, 2},              // ฏ
+    {"t", {ToTao, RoRua}, 3},         // ตร, the r not typed
     {"dt", {ToTao}, 1},               // ต
     {"tr", {ToTao, RoRua}, 0},        // ตร
     {"th", {ThoThahan}, 0},           // ท
@@ -98,17 +101,21 @@ inline constexpr Sound Onsets[] = {
     {"p", {PhoPhan}, 2},              // พ
     {"p", {PhoPhung}, 2},             // ผ
     {"p", {PhoSamphao}, 3},           // ภ
+    {"p", {PoPla, RoRua}, 3},         // ปร, the r not typed
     {"pr", {PoPla, RoRua}, 0},        // ปร
     {"pr", {PhoPhan, RoRua}, 2},      // พร
     {"pl", {PoPla, LoLing}, 0},       // ปล
     {"pl", {PhoPhung, LoLing}, 2},    // ผล
+    {"pl", {PoPla, RoRua}, 2},        // ปร, r written as l
     {"ph", {PhoPhan}, 0},             // พ
     {"ph", {PhoPhung}, 0},            // ผ
     {"ph", {PhoSamphao}, 1},          // ภ
+    {"ph", {PhoPhan, RoRua}, 3},      // พร, the r not typed
     {"phr", {PhoPhan, RoRua}, 0},     // พร
     {"phr", {PhoPhung, RoRua}, 1},    // ผร
     {"phl", {PhoPhan, LoLing}, 0},    // พล
     {"phl", {PhoPhung, LoLing}, 0},   // ผล
+    {"phl", {PhoPhan, RoRua}, 2},     // พร, r written as l
     {"f", {FoFan}, 0},                // ฟ
     {"f", {FoFa}, 0},                 // ฝ
     {"fr", {FoFan, RoRua}, 0},        // ฟร
@@ -253,23 +260,79 @@ struct VowelSpelling {
 // How vowels are typed. Length is never typed: "a" and "aa" both stand for
 // the short and the long vowel, whose Thai spellings both are templates.
 inline constexpr VowelSpelling VowelSpellings[] = {
-    {"a", Vowel::A, 0},     {"aa", Vowel::A, 0},      {"ah", Vowel::A, 1},    {"am", Vowel::Am, 0},
-    {"um", Vowel::Am, 2},   {"i", Vowel::I, 0},       {"ii", Vowel::I, 0},    {"ee", Vowel::I, 1},
-    {"ue", Vowel::Ue, 0},   {"uee", Vowel::Ue, 0},    {"eu", Vowel::Ue, 1},   {"u", Vowel::U, 0},
-    {"uu", Vowel::U, 0},    {"oo", Vowel::U, 1},      {"e", Vowel::E, 0},     {"ee", Vowel::E, 1},
-    {"eh", Vowel::E, 1},    {"ae", Vowel::Ae, 0},     {"aae", Vowel::Ae, 1},  {"o", Vowel::O, 0},
-    {"oo", Vowel::O, 1},    {"oh", Vowel::O, 1},      {"or", Vowel::Aw, 1},   {"aw", Vowel::Aw, 1},
-    {"oe", Vowel::Oe, 0},   {"er", Vowel::Oe, 1},     {"oer", Vowel::Oe, 1},  {"ia", Vowel::Ia, 0},
-    {"ie", Vowel::Ia, 1},   {"ear", Vowel::Ia, 1},    {"uea", Vowel::Uea, 0}, {"eua", Vowel::Uea, 1},
-    {"ue", Vowel::Uea, 2},  {"eu", Vowel::Uea, 2},    {"ua", Vowel::Uea, 2},  {"ua", Vowel::Ua, 0},
-    {"uar", Vowel::Ua, 1},  {"ai", Vowel::Ai, 0},     {"aai", Vowel::Ai, 0},  {"ay", Vowel::Ai, 1},
-    {"ao", Vowel::Ao, 0},   {"aao", Vowel::Ao, 0},    {"aow", Vowel::Ao, 1},  {"ow", Vowel::Ao, 1},
-    {"au", Vowel::Ao, 1},   {"ui", Vowel::Ui, 0},     {"uy", Vowel::Ui, 1},   {"oi", Vowel::Oi, 0},
-    {"oy", Vowel::Oi, 1},   {"oei", Vowel::Oei, 0},   {"oey", Vowel::Oei, 1}, {"uai", Vowel::Uai, 0},
-    {"uay", Vowel::Uai, 1}, {"ueai", Vowel::Ueai, 0}, {"io", Vowel::Io, 0},   {"iw", Vowel::Io, 1},
-    {"iu", Vowel::Io, 1},   {"iew", Vowel::Io, 1},    {"eo", Vowel::Eo, 0},   {"ew", Vowel::Eo, 1},
-    {"eow", Vowel::Eo, 1},  {"aeo", Vowel::Aeo, 0},   {"aew", Vowel::Aeo, 1}, {"iao", Vowel::Iao, 0},
-    {"iaw", Vowel::Iao, 1}, {"iew", Vowel::Iao, 1},
+    {"a", Vowel::A, 0},
+    {"aa", Vowel::A, 0},
+    {"ah", Vowel::A, 1},
+    {"am", Vowel::Am, 0},
+    {"um", Vowel::Am, 2},
+    {"i", Vowel::I, 0},
+    {"ii", Vowel::I, 0},
+    {"ee", Vowel::I, 1},
+    {"ue", Vowel::Ue, 0},
+    {"uee", Vowel::Ue, 0},
+    {"eu", Vowel::Ue, 1},
+    {"u", Vowel::U, 0},
+    {"uu", Vowel::U, 0},
+    {"oo", Vowel::U, 1},
+    {"e", Vowel::E, 0},
+    {"ee", Vowel::E, 1},
+    {"eh", Vowel::E, 1},
+    {"ae", Vowel::Ae, 0},
+    {"aae", Vowel::Ae, 1},
+    {"o", Vowel::O, 0},
+    {"oo", Vowel::O, 1},
+    {"oh", Vowel::O, 1},
+    {"or", Vowel::Aw, 1},
+    {"aw", Vowel::Aw, 1},
+    {"oe", Vowel::Oe, 0},
+    {"er", Vowel::Oe, 1},
+    {"oer", Vowel::Oe, 1},
+    {"ia", Vowel::Ia, 0},
+    {"ie", Vowel::Ia, 1},
+    {"ear", Vowel::Ia, 1},
+    {"uea", Vowel::Uea, 0},
+    {"eua", Vowel::Uea, 1},
+    {"ue", Vowel::Uea, 2},
+    {"eu", Vowel::Uea, 2},
+    {"ua", Vowel::Uea, 2},
+    {"ua", Vowel::Ua, 0},
+    {"uar", Vowel::Ua, 1},
+    {"ai", Vowel::Ai, 0},
+    {"aai", Vowel::Ai, 0},
+    {"ay", Vowel::Ai, 1},
+    {"ao", Vowel::Ao, 0},
+    {"aao", Vowel::Ao, 0},
+    {"aow", Vowel::Ao, 1},
+    {"ow", Vowel::Ao, 1},
+    {"au", Vowel::Ao, 1},
+    {"ui", Vowel::Ui, 0},
+    {"uy", Vowel::Ui, 1},
+    {"oi", Vowel::Oi, 0},
+    {"oy", Vowel::Oi, 1},
+    {"oei", Vowel::Oei, 0},
+    {"oey", Vowel::Oei, 1},
+    {"uai", Vowel::Uai, 0},
+    {"uay", Vowel::Uai, 1},
+    {"ueai", Vowel::Ueai, 0},
+    {"io", Vowel::Io, 0},
+    {"iw", Vowel::Io, 1},
+    {"iu", Vowel::Io, 1},
+    {"iew", Vowel::Io, 1},
+    {"eo", Vowel::Eo, 0},
+    {"ew", Vowel::Eo, 1},
+    {"eow", Vowel::Eo, 1},
+    {"aeo", Vowel::Aeo, 0},
+    {"aew", Vowel::Aeo, 1},
+    {"iao", Vowel::Iao, 0},
+    {"iaw", Vowel::Iao, 1},
+    {"iew", Vowel::Iao, 1},
+    // An h people add after a vowel for its shortness or tone (nah, kih,
+    // duh, laeh).
+    {"ih", Vowel::I, 1},
+    {"uh", Vowel::U, 1},
+    {"aeh", Vowel::Ae, 1},
+    {"ueh", Vowel::Ue, 1},
+    {"oeh", Vowel::Oe, 1},
 };
 
 // Where the parts of a syllable go in a vowel's template.

@@ -148,16 +148,18 @@ TEST(CandidateSearch, OffersEverySpellingOfTheSameSoundOnce)
     EXPECT_TRUE(search.candidates("khao", 0).empty());
 }
 
-// Syllables that no dictionary word spells are composed from the cheapest
-// spelling of each, with a dictionary after its words, and without one.
+// Syllables that no dictionary word spells are composed from the likeliest
+// spelling of each (the one words write most of those its rows make), with
+// a dictionary after its words, and without one: "khon" is คน, which words
+// write far more than ขน, though kh is ข first.
 TEST(CandidateSearch, ComposesWhatTheDictionaryLacks)
 {
     const struct {
         const char *romanised;
         const char *withoutDictionary;
     } cases[] = {
-        {"kin", "กิน"},      {"somchai", "สมไช"},      {"khon", "ขน"},
-        {"mueang", "เมือง"}, {"chiang mai", "เชียงไม"}, {"krabi", "กระบิ"},
+        {"kin", "กิน"},      {"somchai", "สมใจ"},      {"khon", "คน"},
+        {"mueang", "เมือง"}, {"chiang mai", "เฉียงไม่"}, {"krabi", "กระบิ"},
     };
     CandidateSearch withWords(words());
     CandidateSearch without;
@@ -298,9 +300,49 @@ TEST(CandidateSearch, RanksByHowOftenWordsAreWritten)
         {"sawatdi khrap", "สวัสดีครับ"},   // ครับ is written far more than คราบ
         {"pai nai", "ไปไหน"},           // two common words before a rarer compound that goes on
         {"prathe", "ประเทศ"},           // the likeliest completion, not the shortest word there
+        {"pai", "ไป"},                  // a common word before a long completion that begins with it
     };
     for (const auto &c : cases)
         EXPECT_EQ(first(search, c.romanised), c.first) << c.romanised;
+}
+
+// Spellings people type beside the standard ones, each a row of the
+// romanisation: a cluster's r left out or written as l, an h after a
+// vowel, a consonant typed twice where Thai writes it twice, a word typed
+// twice written with ๆ.
+TEST(CandidateSearch, ReadsTheSpellingsPeopleType)
+{
+    const auto dictionary = [] {
+        std::vector<std::string> list;
+        for (const char *word : {"กรุง", "กุ้ง", "เทพ", "ประตู", "ปลา", "ตู้", "นะ", "นา", "ปาก", "ปากกา", "กา", "เด็ก", "สนุก",
+                                 "พระ", "ผละ", "ศุกร์", "สุก", "เสาร์", "วัน"})
+            list.push_back(tis(word));
+        return Dictionary::ofWords(list);
+    }();
+    CandidateSearch search(dictionary);
+    const struct {
+        const char *romanised;
+        const char *thai;
+        std::size_t within;   // among the first this many
+    } cases[] = {
+        {"krung thep", "กรุงเทพ", 1},
+        {"kung thep", "กรุงเทพ", 2},   // the r of a cluster dropped
+        {"platu", "ประตู", 1},
+        {"pratu", "ประตู", 1},   // r written as l
+        {"nah", "นะ", 2},
+        {"pakka", "ปากกา", 1},   // an h after a vowel; kk written twice
+        {"dek dek", "เด็กๆ", 1},
+        {"sanuksanuk", "สนุกๆ", 1},   // a word typed twice
+        {"wan suk", "วันศุกร์", 9},
+        {"wan sao", "วันเสาร์", 9},   // letters under ◌์, never typed
+    };
+    for (const auto &c : cases) {
+        const auto candidates = search.candidates(c.romanised, c.within);
+        EXPECT_NE(std::find_if(candidates.begin(), candidates.end(),
+                               [&](const Candidate &candidate) { return utf8(candidate.thai) == c.thai; }),
+                  candidates.end())
+            << c.romanised;
+    }
 }
 
 // Against Debian's dictionary: everyday words, chained words, names.

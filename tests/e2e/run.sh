@@ -30,6 +30,7 @@ fail() {
 
 ended() { ! kill -0 "$1" 2>/dev/null; }
 no_about_box() { ! xdotool search --onlyvisible --name '^About Korvo' >/dev/null 2>&1; }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 no_window() { ! xdotool search --onlyvisible --name '^Korvo' >/dev/null 2>&1; }
 
 expect_exit() {   # [bound in ms]
@@ -240,7 +241,9 @@ case "$case_name" in
     about=$(xdotool search --onlyvisible --name '^About Korvo' | head -n1) || fail "no about box"
     xdotool windowfocus --sync "$about" key Return
     within 1000 "about box gone" no_about_box
-    xdotool windowfocus --sync "$window"
+    # With no window manager to do it, the window takes the focus back, and
+    # with it its shortcuts.
+    within 1000 "the focus back in the window" has_focus "$window"
     keys F2 F3
     sleep 0.3
     eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -49,10 +49,11 @@ if [ "$target" != engine ]; then
   for source in "$root"/src/bysound/*.cpp; do
     [ "$(basename "$source")" = CandidatesMain.cpp ] || sources+=("$source")
   done
-  # The word frequencies' table, which the build generates.
-  table="$build/src/bysound/WordFrequencyTable.cpp"
-  [ -f "$table" ] || { echo "run.sh: no $table: build korvo_bysound first" >&2; exit 1; }
-  sources+=("$table")
+  # The word frequencies' and the syllables' tables, which the build generates.
+  for table in "$build/src/bysound/WordFrequencyTable.cpp" "$build/src/bysound/SyllableSpellingTable.cpp"; do
+    [ -f "$table" ] || { echo "run.sh: no $table: build korvo_bysound first" >&2; exit 1; }
+    sources+=("$table")
+  done
 fi
 "$clangxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -I"$root/src/text" -I"$root/src/engine" -I"$root/src/bysound" -I"$root/tests/common" "${sources[@]}" \

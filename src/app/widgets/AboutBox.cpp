@@ -49,6 +49,13 @@ AboutBox::AboutBox(QWidget *parent)
     setFixedSize(272, 361);
     setAttribute(Qt::WA_QuitOnClose, false);   // closing the main window ends the program
     installEventFilter(new IgnoreEscape(this));
+    // Without a window manager nobody gives the focus back when the box
+    // goes, and the main window's shortcuts (Alt+O and the rest) would wait
+    // for a click; with one, this asks for what it would do anyway.
+    connect(this, &QDialog::finished, this, [this] {
+        if (QWidget *owner = parentWidget())
+            owner->window()->activateWindow();
+    });
 
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("aboutPanel"));
