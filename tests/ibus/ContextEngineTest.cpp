@@ -121,6 +121,8 @@ TEST_F(BySound, KeysWhileComposing)
         {"enter takes the first", {{keysym::Return}}, true, "%1", false},
         {"keypad enter takes the first", {{keysym::KeypadEnter}}, true, "%1", false},
         {"a digit takes its candidate", {{'2'}}, true, "%2", false},
+        {"a keypad digit too", {{keysym::Keypad0 + 2}}, true, "%2", false},
+        {"a digit past the candidates takes the word and follows it", {{'9'}}, true, "%19", false},
         {"down moves the choice, enter takes it", {{keysym::Down}, {keysym::Return}}, true, "%2", false},
         {"tab moves the choice", {{keysym::Tab}, {keysym::Return}}, true, "%2", false},
         {"a break searches again from the first", {{keysym::Tab}, {' '}, {' '}}, true, "%1", false},
@@ -152,6 +154,7 @@ TEST_F(BySound, KeysWhileComposing)
         for (const Key &key : letters("mai"))
             ASSERT_TRUE(context.processKey(key.symbol, key.modifiers));
         ASSERT_GE(client.candidates.size(), 2U);
+        ASSERT_LT(client.candidates.size(), 9U);   // so that 9 is no candidate's number
         const std::vector<std::string> offered = client.candidates;
         bool taken = false;
         for (const Key &key : c.keys)
