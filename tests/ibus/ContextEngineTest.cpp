@@ -31,6 +31,8 @@ public:
     void commit(const std::string &committed) override { text += committed; }
     void deleteBeforeCursor(int characters) override
     {
+        if (!surrounding.empty())
+            return;   // it offered other text than its own: only that is deleted
         std::string bytes = tis(text);
         ASSERT_LE(std::size_t(characters), bytes.size());
         text = tis620::toUtf8(bytes.substr(0, bytes.size() - std::size_t(characters)));
@@ -346,6 +348,90 @@ TEST_F(KeyMap, HostileSurroundingTextGivesNoContext)
         EXPECT_EQ(client.text, "");
         EXPECT_TRUE(engine.processKey('d', 0));
         EXPECT_EQ(client.text, "ก");
+    }
+}
+
+// Whatever the keys and whatever text the client offers, only printable
+// ASCII and defined Thai reach it, and what is shown follows what is
+// composed: a long seeded random session of both methods.
+TEST(RandomSession, OnlyTextTheClientCanTakeReachesIt)
+{
+    const std::vector<std::uint32_t> symbols{'a',
+                                             'k',
+                                             'h',
+                                             'm',
+                                             's',
+                                             'i',
+                                             'd',
+                                             'j',
+                                             ';',
+                                             'l',
+                                             ' ',
+                                             '1',
+                                             '2',
+                                             '9',
+                                             '.',
+                                             '-',
+                                             '\'',
+                                             keysym::BackSpace,
+                                             keysym::Tab,
+                                             keysym::Return,
+                                             keysym::Escape,
+                                             keysym::LeftTab,
+                                             keysym::Up,
+                                             keysym::Down,
+                                             keysym::PageUp,
+                                             keysym::PageDown,
+                                             keysym::Left,
+                                             keysym::Keypad0 + 3,
+                                             keysym::ShiftL,
+                                             0x1008ff13 /* a media key */};
+    const std::vector<std::string> offered{"",
+                                           "กา",
+                                           "\xF0\x9F\x98\x80",
+                                           "\xFF\xFE\x80",
+                                           "abc\xE0\xB8",
+                                           std::string(3, '\0'),
+                                           "ก่า" + std::string(500, 'x'),
+                                           "\xE2\x80\xAE"};
+    const auto allowed = [](const std::string &utf8) {
+        const std::optional<std::string> bytes = tis620::fromUtf8(utf8);
+        return bytes && clientText(*bytes) == utf8;
+    };
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1664525U + 1013904223U;
+        return (seed >> 8) % below;
+    };
+    const auto words = bysound::Dictionary::ofWords({tis("ไม่"), tis("ใหม่"), tis("สวัสดี"), tis("ข้าว")});
+    for (const Method method : {Method::BySound, Method::KeyMap}) {
+        FakeClient client;
+        ContextEngine engine{method, client};
+        engine.setWords(words, nullptr, std::make_shared<bysound::ChoiceHistory>(std::string()));
+        for (int step = 0; step < 20000; ++step) {
+            client.tellsText = next(3) != 0;
+            client.surrounding = offered[next(std::uint32_t(offered.size()))];
+            const std::uint32_t choice = next(100);
+            if (choice == 0) {
+                client.loseFocus(engine);
+            } else if (choice == 1) {
+                engine.takeCandidate(next(12));
+            } else if (choice == 2) {
+                client.text.clear();
+            } else {
+                const std::uint32_t modifiers = next(10) == 0 ? modifier::Control : 0;
+                engine.processKey(symbols[next(std::uint32_t(symbols.size()))], modifiers);
+            }
+            ASSERT_TRUE(allowed(client.text)) << step;
+            ASSERT_TRUE(allowed(client.preedit) || client.preedit == engine.composer().composition().romanised) << step;
+            ASSERT_LE(client.candidates.size(), bysound::MostCandidates);
+            for (const std::string &candidate : client.candidates)
+                ASSERT_TRUE(allowed(candidate)) << step;
+            if (method == Method::BySound)
+                ASSERT_EQ(engine.composing(), !client.preedit.empty()) << step;
+            else
+                ASSERT_FALSE(engine.composing());
+        }
     }
 }
 
