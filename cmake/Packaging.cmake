@@ -130,6 +130,9 @@ they are typed in. A palette of nearly every Thai character and a letter
 strip can be clicked instead of typed. korvo-candidates prints the Thai
 words of romanised input on the command line.
 
+The same engine types into every program through IBus: the input sources
+\"Thai by sound (Korvo)\" and \"Thai key map (Korvo)\".
+
 The finished line goes to other programs through the clipboard, as Unicode
 text and as TIS-620 bytes.")
 set(CPACK_STRIP_FILES ON)
@@ -139,9 +142,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from the programs themselves (dpkg-shlibdeps); the Thai
 # faces, Qt's German texts and the Thai word list are loaded at run time, so
-# they are named here.
+# they are named here, and so is ibus, the daemon that starts the IBus engine.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-thai-tlwg, qt6-translations-l10n, hunspell-th")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-thai-tlwg, qt6-translations-l10n, hunspell-th, ibus")
 # Qt's Wayland platform, for a Wayland session without XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

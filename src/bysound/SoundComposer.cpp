@@ -83,6 +83,8 @@ bool SoundComposer::take(EditLine &line, std::size_t index)
             search_.took(c.candidates[c.chosen].thai);
             if (history_)
                 history_->take(c.candidates[c.chosen].thai);
+            if (taken_)
+                taken_(c.candidates[c.chosen].thai);
         }
     }
     composition_ = {};

@@ -8,8 +8,11 @@
 #include "Composer.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace korvo::bysound {
@@ -48,6 +51,11 @@ public:
     const std::shared_ptr<ChoiceHistory> &history() const { return history_; }
     // Forgets what the user took, here and in the history.
     void forgetChoices();
+    // Called with each word taken (TIS-620), after the history has it.
+    void onTake(std::function<void(std::string_view)> listener) { taken_ = std::move(listener); }
+    // A word that another composer of the same history took: it ranks ahead
+    // here from now on too.
+    void tookElsewhere(std::string_view thai) { search_.took(thai); }
 
     bool composing() const override { return composition_.active(); }
     bool type(EditLine &line, Byte key) override;
@@ -73,6 +81,7 @@ private:
     Composition composition_;
     CandidateSearch search_;
     std::shared_ptr<ChoiceHistory> history_;
+    std::function<void(std::string_view)> taken_;
 };
 
 }   // namespace korvo::bysound

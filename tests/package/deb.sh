@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: made by CPack under a strict umask;
 # its name, control fields and file list (modes and owners too) as expected;
-# no error from lintian; the unpacked program hardened and stripped; the
-# installed desktop entry, icons and AppStream metadata naming each other;
+# no error from lintian; the unpacked programs hardened and stripped; the
+# installed desktop entry, icons and AppStream metadata naming each other,
+# and the IBus component naming the engine and its icons;
 # and the unpacked program started under Xvfb until its window shows.
 #   deb.sh CPACK BUILD_DIR VERSION FILES
 # FILES lists "mode owner path" of every entry of the package, sorted by path.
@@ -45,11 +46,11 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 # A synopsis and a long description below it.
 [ "$(field Description | wc -l)" -gt 2 ] || fail "Description: $(field Description)"
-# The Thai fonts, Qt's German texts and the Thai word list, and the libraries
+# The Thai fonts, Qt's German texts, the Thai word list and ibus, and the libraries
 # that the program links, as dpkg-shlibdeps found them.
 depends=$(field Depends)
 names=$(awk '{ print $1 }' <<<"${depends//[,|]/$'\n'}")
-for package in fonts-thai-tlwg qt6-translations-l10n hunspell-th libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+for package in fonts-thai-tlwg qt6-translations-l10n hunspell-th ibus libibus-1.0-5 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
   grep -qxF "$package" <<<"$names" || fail "Depends has no $package: $depends"
 done
 
@@ -67,6 +68,7 @@ root="$tmp/root"
 dpkg-deb --extract "$deb" "$root"
 program="$root/usr/bin/korvo"
 candidates="$root/usr/bin/korvo-candidates"
+engine="$root/usr/libexec/korvo-ibus"
 # Both programs hardened and stripped. Control-flow protection aside: Debian
 # 12's C library start files are not marked for it, so no program built there
 # can be. korvo-candidates is compiled with _FORTIFY_SOURCE as every program
@@ -75,7 +77,8 @@ candidates="$root/usr/bin/korvo-candidates"
 # becomes a checked call and hardening-check would count it as unfortified.
 hardening-check --nocfprotection "$program" || fail "hardening-check korvo"
 hardening-check --nocfprotection --nofortify "$candidates" || fail "hardening-check korvo-candidates"
-for binary in "$program" "$candidates"; do
+hardening-check --nocfprotection "$engine" || fail "hardening-check korvo-ibus"
+for binary in "$program" "$candidates" "$engine"; do
   if readelf --section-headers --wide "$binary" | grep -Eq '\.symtab|\.debug_'; then
     fail "$(basename "$binary") is not stripped"
   fi
@@ -90,6 +93,17 @@ for size in 16 22 24 32 48 64 128 256; do
   [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png" ] || fail "no $icon.png at $size px"
 done
 [ "$(sed -n 's/^Exec=//p' "$entry")" = korvo ] || fail "Exec= is not korvo"
+
+# The IBus component names the engine and the icons where the package puts
+# them.
+component="$root/usr/share/ibus/component/korvo.xml"
+[ "$(sed -n 's|.*<exec>\(.*\)</exec>.*|\1|p' "$component")" = '/usr/libexec/korvo-ibus --ibus' ] ||
+  fail "the component's <exec> is not the installed engine"
+icons=$(sed -n 's|.*<icon>\(.*\)</icon>.*|\1|p' "$component")
+[ "$(wc -l <<<"$icons")" -eq 2 ] || fail "the component names $(wc -l <<<"$icons") icons, not one for each engine"
+for icon in $icons; do
+  [ -f "$root$icon" ] || fail "the component's icon $icon is not in the package"
+done
 
 # The unpacked program, started on a display of its own with a fresh home,
 # far enough to show its main window with the about box above it.

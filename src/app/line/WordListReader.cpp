@@ -1,5 +1,7 @@
 #include "WordListReader.h"
 
+#include "WordListLoad.h"
+
 #include <QMetaObject>
 
 #include <atomic>
@@ -38,18 +40,9 @@ void WordListReader::start()
     reading_->receiver = this;
     try {
         std::thread([reading = reading_, path = path_, historyPath = historyPath_] {
-            Result result;
-            try {
-                result.read = bysound::Dictionary::read(path, &reading->cancelled);
-                if (result.read.words)
-                    result.model = std::make_shared<bysound::FrequencyModel>(*result.read.words);
-                if (!historyPath.empty()) {
-                    result.history = std::make_shared<bysound::ChoiceHistory>(historyPath);
-                    result.historyNotice = result.history->load().message;
-                }
-            } catch (const std::exception &) {   // memory ran out
-                result = {{nullptr, bysound::FileStatus::Unreadable}, nullptr, nullptr, {}};
-            }
+            bysound::WordListLoad load = bysound::loadWordList(path, historyPath, &reading->cancelled);
+            Result result{std::move(load.read), std::move(load.model), std::move(load.history),
+                          std::move(load.historyNotice)};
             const std::lock_guard lock(reading->mutex);
             // A posted call is dropped with its receiver, should the reader
             // go before it runs; the lock keeps the reader from going first.
@@ -73,13 +66,8 @@ void WordListReader::done(const Result &result)
     historyNotice_ = result.historyNotice;
     state_ = words_ ? State::Read : State::Missing;
     problem_.clear();
-    if (!words_) {
-        // The system's word list comes from a package, which a missing one
-        // names.
-        const bool fromPackage = read.status == bysound::FileStatus::Missing && path_ == bysound::SystemDictionaryPath;
-        problem_ = "the word list " + path_ + (fromPackage ? " (hunspell-th) " : " ")
-                   + bysound::describe(read.status, bysound::WordListLimits.mostBytes);
-    }
+    if (!words_)
+        problem_ = bysound::describeMissingWords(path_, read.status);
     emit finished();
 }
 
