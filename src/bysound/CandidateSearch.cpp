@@ -280,7 +280,7 @@ void CandidateSearch::parsesEndingAt(std::size_t begin, std::size_t end, bool pa
                                  Vowel::A,
                                  cost + LinkingSyllableCost + (doubled ? DoubledLinkingCost : 0)});
               if (before.empty() && letters > 0 && rest == "a")
-                  out.push_back({Parse::Kind::Implicit, {}, onset, {}, Vowel::A, cost + ImplicitACost + 1});
+                  out.push_back({Parse::Kind::Implicit, {}, onset, {}, Vowel::A, cost + ImplicitACost + SpellingStep});
               if (rest.empty() || rest[0] < 'a' || rest[0] > 'z')
                   return;
               for (const VowelSpelling *spelling : vowelsByLetter()[std::size_t(rest[0] - 'a')]) {
@@ -365,7 +365,7 @@ void CandidateSearch::walkSilent(Expansion &e, Dictionary::Prefix word, int cost
             return;
         e.thai.append(tail);
         e.thai += char(Thanthakhat);
-        finish(e, after, cost + SilentTailCost + int(tail.size()) - 1, lastFinal);
+        finish(e, after, cost + SilentTailCost + (int(tail.size()) - 1) * SpellingStep, lastFinal);
         e.thai.resize(e.thai.size() - tail.size() - 1);
     });
 }
@@ -818,7 +818,8 @@ std::vector<Candidate> CandidateSearch::candidates(std::string_view romanised, s
             ranked.words += 1;
             ranked.completion = word;
         } else if (const auto it = taken_.find(state.thai); it != taken_.end()) {
-            ranked.cost -= std::min<int>(TakenBonus, TakenOnceBonus - 1 + int(std::min<std::uint32_t>(it->second, 64)));
+            ranked.cost -= std::min<int>(
+                TakenBonus, TakenOnceBonus + TakenAgainBonus * (int(std::min<std::uint32_t>(it->second, 64)) - 1));
         }
         order.push_back(ranked);
     }

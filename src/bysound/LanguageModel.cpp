@@ -12,7 +12,7 @@ namespace korvo::bysound {
 int frequencyCost(double perBillion)
 {
     const double eFolds = std::log(1e9 / std::max(perBillion, 1.0));
-    return int(std::lround(eFolds * FrequencyScale / 4.0));
+    return int(std::lround(eFolds * FrequencyScale));
 }
 
 int FrequencyModel::floorCost() { return frequencyCost(FloorPerBillion); }

@@ -286,8 +286,9 @@ TEST(CandidateSearch, RanksByHowOftenWordsAreWritten)
 {
     const auto dictionary = [] {
         std::vector<std::string> list;
-        for (const char *word : {"ไม่", "ไม้", "ไหม", "ใหม่", "ไป", "ไหน", "ไปไหนมา", "สวัสดี", "ครับ", "คราบ", "ประเทศ",
-                                 "ประเทศไทย", "ประเด็น", "ประดู่"})
+        for (const char *word : {"ไม่",   "ไม้",     "ไหม",       "ใหม่",    "ไป",   "ไหน",  "ไปไหนมา", "สวัสดี", "ครับ",
+                                 "คราบ", "ประเทศ", "ประเทศไทย", "ประเด็น", "ประดู่", "ยาย",  "ใหญ่",     "เน่า",  "หนาว",
+                                 "บ้าง",  "บาง",    "ประตู",      "ปลา",    "ทู",    "ปลาทู", "กรุง",     "กุ้ง"})
             list.push_back(tis(word));
         return Dictionary::ofWords(list);
     }();
@@ -301,6 +302,15 @@ TEST(CandidateSearch, RanksByHowOftenWordsAreWritten)
         {"pai nai", "ไปไหน"},           // two common words before a rarer compound that goes on
         {"prathe", "ประเทศ"},           // the likeliest completion, not the shortest word there
         {"pai", "ไป"},                  // a common word before a long completion that begins with it
+        // Spellings that romanise alike (no ห before a sonorant, no ญ, no
+        // tone mark is typed): the commoner word.
+        {"yai", "ใหญ่"},
+        {"nao", "หนาว"},
+        {"bang", "บาง"},
+        // What was typed, read as written, before a commoner word read
+        // informally: l for r and th for ต, or a cluster's r not typed.
+        {"pla thu", "ปลาทู"},
+        {"kung", "กุ้ง"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(first(search, c.romanised), c.first) << c.romanised;
@@ -325,16 +335,12 @@ TEST(CandidateSearch, ReadsTheSpellingsPeopleType)
         const char *thai;
         std::size_t within;   // among the first this many
     } cases[] = {
-        {"krung thep", "กรุงเทพ", 1},
-        {"kung thep", "กรุงเทพ", 2},   // the r of a cluster dropped
-        {"platu", "ประตู", 1},
-        {"pratu", "ประตู", 1},   // r written as l
-        {"nah", "นะ", 2},
-        {"pakka", "ปากกา", 1},   // an h after a vowel; kk written twice
-        {"dek dek", "เด็กๆ", 1},
-        {"sanuksanuk", "สนุกๆ", 1},   // a word typed twice
-        {"wan suk", "วันศุกร์", 9},
-        {"wan sao", "วันเสาร์", 9},   // letters under ◌์, never typed
+        {"krung thep", "กรุงเทพ", 1}, {"kung thep", "กรุงเทพ", 2},   // the r of a cluster dropped
+        {"platu", "ประตู", 1},                                      // r written as l
+        {"pratu", "ประตู", 1},        {"nah", "นะ", 2},
+        {"pakka", "ปากกา", 1},                                    // an h after a vowel; kk written twice
+        {"dek dek", "เด็กๆ", 1},      {"sanuksanuk", "สนุกๆ", 1},   // a word typed twice
+        {"wan suk", "วันศุกร์", 9},     {"wan sao", "วันเสาร์", 9},    // letters under ◌์, never typed
     };
     for (const auto &c : cases) {
         const auto candidates = search.candidates(c.romanised, c.within);
