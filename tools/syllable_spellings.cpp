@@ -10,11 +10,11 @@
 // vowel before it.
 //   syllable_spellings OUTPUT.cpp FREQUENCY-LIST... [--words HUNSPELL.dic]
 #include "ByteStrings.h"
+#include "CppStringLiteral.h"
 #include "Romanisation.h"
 #include "Tis620.h"
 
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -178,18 +178,7 @@ int main(int argc, char **argv)
         if (count <= 0)
             continue;
         row = spelling + '\t' + std::to_string(count) + '\n';
-        out << "    \"";
-        for (const char c : row) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte >= 0x80 || byte < 0x20 || byte == '"' || byte == '\\') {
-                char escaped[5];
-                std::snprintf(escaped, sizeof escaped, "\\%03o", unsigned(byte));
-                out << escaped;
-            } else {
-                out << c;
-            }
-        }
-        out << "\"\n";
+        korvo::tools::writeStringLiteralLine(out, row);
     }
     out << ");\n\n}   // namespace korvo::bysound\n";
     return out ? 0 : 1;

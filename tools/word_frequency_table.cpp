@@ -6,11 +6,11 @@
 // its Thai ones; otherwise its own counts add up to the total.
 //   word_frequency_table OUTPUT.cpp LIST...
 #include "ByteStrings.h"
+#include "CppStringLiteral.h"
 #include "Tis620.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -69,18 +69,7 @@ int main(int argc, char **argv)
         const auto perBillion = std::max<long long>(1, std::llround(share * 1e9));
         row = word + '\t' + std::to_string(perBillion) + '\n';
         size += row.size();
-        out << "    \"";
-        for (const char c : row) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte >= 0x80 || byte < 0x20 || byte == '"' || byte == '\\') {
-                char escaped[5];
-                std::snprintf(escaped, sizeof escaped, "\\%03o", unsigned(byte));
-                out << escaped;
-            } else {
-                out << c;
-            }
-        }
-        out << "\"\n";
+        korvo::tools::writeStringLiteralLine(out, row);
     }
     out << "    , " << size << ");\n\n}   // namespace korvo::bysound\n";
     return out ? 0 : 1;
