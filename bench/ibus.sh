@@ -42,16 +42,8 @@ fail() {
   [ -s "$tmp/daemon.log" ] && sed 's/^/daemon: /' "$tmp/daemon.log" >&2
   exit 1
 }
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-within() {   # bound in ms, what, command...
-  local bound=$1 what=$2 start
-  shift 2
-  start=$(now_ms)
-  while ! "$@"; do
-    [ $(($(now_ms) - start)) -lt "$bound" ] || fail "$what: not within $bound ms"
-    sleep 0.02
-  done
-}
+# shellcheck source=SCRIPTDIR/../scripts/lib/wait.sh
+. "$(dirname "$0")/../scripts/lib/wait.sh"
 start_xvfb "$tmp" || fail "Xvfb did not start"
 
 mkdir -p "$tmp/home" "$tmp/config" "$tmp/data" "$tmp/cache" "$tmp/run" "$tmp/components"
@@ -64,7 +56,7 @@ ibus-daemon --panel=disable --emoji-extension=disable --config=disable --cache=n
   --address="$IBUS_ADDRESS" >"$tmp/daemon.log" 2>&1 &
 end_at_exit $!
 listed() { ibus list-engine 2>/dev/null | grep -q 'korvo-keymap' && ibus list-engine 2>/dev/null | grep -q 'libthai'; }
-within 10000 "engines registered" listed
+within 10000 "engines registered" listed >/dev/null
 
 # The same keys for both key maps, each typing one character (Kedmanee, in
 # stored order), ending with a space that leaves no cluster open.
@@ -74,7 +66,7 @@ sound_keys=sawatdi
 
 measure() {   # engine, mode, keys, expected, file
   chosen() { ibus engine "$1" >/dev/null 2>&1 && [ "$(ibus engine 2>/dev/null)" = "$1" ]; }
-  within 10000 "engine $1 chosen" chosen "$1"
+  within 10000 "engine $1 chosen" chosen "$1" >/dev/null
   local out
   out=$(timeout 120 "$bench" "$2" "$3" "$4" 6 2>"$tmp/client.log") || {
     sed 's/^/client: /' "$tmp/client.log" >&2
