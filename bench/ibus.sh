@@ -62,7 +62,15 @@ within 10000 "engines registered" listed >/dev/null
 # stored order), ending with a space that leaves no cluster open.
 map_keys="l;ylfu8iy[ wxwso,k "
 map_text="สวัสดีครับ ไปไหนมา "
-sound_keys=sawatdi
+# A word whose every letter changes the word shown, so that each key has an
+# answer to wait for: checked here, as the ranking may change.
+sound_keys=thammai
+shown=
+for i in $(seq 1 ${#sound_keys}); do
+  first=$(printf '%s\n' "${sound_keys:0:$i}" | "$build/korvo-candidates" | cut -f1)
+  [ "$first" != "$shown" ] || fail "'${sound_keys:0:$i}' shows what '${sound_keys:0:$((i - 1))}' showed: choose other keys"
+  shown=$first
+done
 
 measure() {   # engine, mode, keys, expected, file
   chosen() { ibus engine "$1" >/dev/null 2>&1 && [ "$(ibus engine 2>/dev/null)" = "$1" ]; }
