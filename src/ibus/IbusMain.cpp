@@ -98,10 +98,33 @@ public:
     void commit(const std::string &text) override
     {
         ibus_engine_commit_text(engine_, ibus_text_new_from_string(text.c_str()));
+        // The client's text as it will be once the client has it, until its
+        // next report says what it is.
+        surrounding_.insert(cursorByte(), text);
+        surroundingCursor_ += glong(g_utf8_strlen(text.c_str(), -1));
     }
     void deleteBeforeCursor(int characters) override
     {
         ibus_engine_delete_surrounding_text(engine_, -characters, guint(characters));
+        const glong from = std::max<glong>(0, surroundingCursor_ - characters);
+        const std::size_t begin = byteAt(from);
+        surrounding_.erase(begin, cursorByte() - begin);
+        surroundingCursor_ = from;
+    }
+    // The client reports its text and cursor (after each change, once
+    // asked to on enabling). The engine keeps its own copy: asking libibus
+    // for its copy also asks the client over the bus to report again, a
+    // message a key does not need.
+    void setSurrounding(IBusText *text, guint cursor)
+    {
+        const gchar *all = text != nullptr ? ibus_text_get_text(text) : nullptr;
+        if (all == nullptr || !g_utf8_validate(all, -1, nullptr)) {
+            surrounding_.clear();
+            surroundingCursor_ = 0;
+            return;
+        }
+        surrounding_ = all;
+        surroundingCursor_ = std::min<glong>(glong(cursor), g_utf8_strlen(all, -1));
     }
     // What was shown last, so that a key that changes nothing of it sends
     // nothing over the bus; forgotten when the focus comes back.
@@ -158,23 +181,10 @@ public:
     {
         if ((engine_->client_capabilities & IBUS_CAP_SURROUNDING_TEXT) == 0)
             return std::nullopt;
-        IBusText *text = nullptr;
-        guint cursor = 0;
-        guint anchor = 0;
-        ibus_engine_get_surrounding_text(engine_, &text, &cursor, &anchor);
-        if (text == nullptr)
-            return std::nullopt;
         // Only read, and only up to `most` characters before the cursor,
         // whatever the client sent.
-        const gchar *all = ibus_text_get_text(text);
-        if (all == nullptr || !g_utf8_validate(all, -1, nullptr))
-            return std::string();
-        const glong length = g_utf8_strlen(all, -1);
-        const glong end = std::min<glong>(glong(cursor), length);
-        const glong begin = std::max<glong>(0, end - most);
-        const gchar *from = g_utf8_offset_to_pointer(all, begin);
-        const gchar *to = g_utf8_offset_to_pointer(from, end - begin);
-        return std::string(from, std::size_t(to - from));
+        const std::size_t begin = byteAt(std::max<glong>(0, surroundingCursor_ - most));
+        return surrounding_.substr(begin, cursorByte() - begin);
     }
 
 private:
@@ -185,9 +195,20 @@ private:
         std::size_t chosen = 0;
     };
 
+    // The byte at which the character `characters` of the client's text
+    // begins (valid UTF-8, kept so by setSurrounding and the edits above).
+    std::size_t byteAt(glong characters) const
+    {
+        const gchar *all = surrounding_.c_str();
+        return std::size_t(g_utf8_offset_to_pointer(all, characters) - all);
+    }
+    std::size_t cursorByte() const { return byteAt(surroundingCursor_); }
+
     IBusEngine *engine_;
     bool clientWritesPreedit_ = false;
     Shown shown_;
+    std::string surrounding_;       // the client's text, UTF-8
+    glong surroundingCursor_ = 0;   // in characters
 };
 
 // NOLINTBEGIN(readability-identifier-naming): the GObject type's own names.
@@ -276,6 +297,8 @@ void enginePendingWrittenByClient(IBusEngine *engine)
 void engineFocusIn(IBusEngine *engine, const gchar * /*path*/, const gchar *client)
 {
     engineOf(engine)->client->setClient(client);
+    // Asks this client to report its text from now on.
+    ibus_engine_get_surrounding_text(engine, nullptr, nullptr, nullptr);
     engineOf(engine)->client->forgetShown();
     if (engineOf(engine)->context->method() == Method::BySound)
         registerProperties(engine);
@@ -284,11 +307,19 @@ void engineFocusIn(IBusEngine *engine, const gchar * /*path*/, const gchar *clie
 
 void engineEnable(IBusEngine *engine)
 {
+    // Asks the client to report its text from now on.
+    ibus_engine_get_surrounding_text(engine, nullptr, nullptr, nullptr);
     if (engineOf(engine)->context->method() == Method::BySound)
         SharedWords::instance().start();
 }
 
 void engineFocusOut(IBusEngine *engine, const gchar * /*path*/) { enginePendingWrittenByClient(engine); }
+
+void engineSetSurroundingText(IBusEngine *engine, IBusText *text, guint cursor, guint anchor)
+{
+    IBUS_ENGINE_CLASS(engine_object_parent_class)->set_surrounding_text(engine, text, cursor, anchor);
+    engineOf(engine)->client->setSurrounding(text, cursor);
+}
 
 void engineCandidateClicked(IBusEngine *engine, guint index, guint /*button*/, guint /*modifiers*/)
 {
@@ -330,6 +361,7 @@ void engine_object_class_init(EngineObjectClass *type)
     engine->reset = enginePendingWrittenByClient;
     engine->disable = enginePendingWrittenByClient;
     engine->enable = engineEnable;
+    engine->set_surrounding_text = engineSetSurroundingText;
     engine->candidate_clicked = engineCandidateClicked;
     engine->cursor_up = engineCursorUp;
     engine->cursor_down = engineCursorDown;
