@@ -1,12 +1,12 @@
 #include "CandidateBar.h"
 
+#include "AccessibleChildren.h"
 #include "Fonts.h"
 #include "QtTis620.h"
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
-#include <QHash>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -158,23 +158,13 @@ class BarFace final : public QAccessibleWidget {
 public:
     explicit BarFace(CandidateBar *bar) : QAccessibleWidget(bar, QAccessible::Grouping) {}
 
-    ~BarFace() override
-    {
-        for (const QAccessible::Id id : std::as_const(items_))
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
     int childCount() const override { return ChildCount; }
 
     QAccessibleInterface *child(int index) const override
     {
         if (index < 0 || index >= ChildCount)
             return nullptr;
-        if (const auto made = items_.constFind(index); made != items_.cend())
-            return QAccessible::accessibleInterface(*made);
-        auto *face = new BarItemFace(bar(), index);
-        items_.insert(index, QAccessible::registerAccessibleInterface(face));
-        return face;
+        return items_.at(index, [&] { return new BarItemFace(bar(), index); });
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
@@ -195,7 +185,7 @@ public:
 private:
     CandidateBar *bar() const { return static_cast<CandidateBar *>(widget()); }
 
-    mutable QHash<int, QAccessible::Id> items_;
+    mutable AccessibleChildren items_;
 };
 
 QAccessibleInterface *barFaceFactory(const QString &className, QObject *object)

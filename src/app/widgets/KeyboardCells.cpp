@@ -1,5 +1,6 @@
 #include "KeyboardCells.h"
 
+#include "AccessibleChildren.h"
 #include "CandidateStrip.h"
 #include "GlyphCells.h"
 #include "GlyphIcon.h"
@@ -7,7 +8,6 @@
 #include "QtTis620.h"
 
 #include <QAccessibleWidget>
-#include <QHash>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -139,23 +139,13 @@ class KeyboardFace final : public QAccessibleWidget {
 public:
     explicit KeyboardFace(KeyboardCells *keyboard) : QAccessibleWidget(keyboard, keyboard->accessibleRole()) {}
 
-    ~KeyboardFace() override
-    {
-        for (const QAccessible::Id id : std::as_const(cells_))
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
     int childCount() const override { return keyboard()->cellCount(); }
 
     QAccessibleInterface *child(int index) const override
     {
         if (index < 0 || index >= keyboard()->cellCount())
             return nullptr;
-        if (const auto made = cells_.constFind(index); made != cells_.cend())
-            return QAccessible::accessibleInterface(*made);
-        auto *face = new CellFace(keyboard(), index);
-        cells_.insert(index, QAccessible::registerAccessibleInterface(face));
-        return face;
+        return cells_.at(index, [&] { return new CellFace(keyboard(), index); });
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
@@ -173,7 +163,7 @@ public:
 private:
     KeyboardCells *keyboard() const { return static_cast<KeyboardCells *>(widget()); }
 
-    mutable QHash<int, QAccessible::Id> cells_;
+    mutable AccessibleChildren cells_;
 };
 
 QAccessibleInterface *keyboardFaceFactory(const QString &className, QObject *object)
