@@ -1,7 +1,5 @@
 #include "WordListReader.h"
 
-#include "WordListLoad.h"
-
 #include <QMetaObject>
 
 #include <atomic>
@@ -40,9 +38,7 @@ void WordListReader::start()
     reading_->receiver = this;
     try {
         std::thread([reading = reading_, path = path_, historyPath = historyPath_] {
-            bysound::WordListLoad load = bysound::loadWordList(path, historyPath, &reading->cancelled);
-            Result result{std::move(load.read), std::move(load.model), std::move(load.history),
-                          std::move(load.historyNotice)};
+            bysound::WordListLoad result = bysound::loadWordList(path, historyPath, &reading->cancelled);
             const std::lock_guard lock(reading->mutex);
             // A posted call is dropped with its receiver, should the reader
             // go before it runs; the lock keeps the reader from going first.
@@ -56,7 +52,7 @@ void WordListReader::start()
     }
 }
 
-void WordListReader::done(const Result &result)
+void WordListReader::done(const bysound::WordListLoad &result)
 {
     reading_.reset();
     const bysound::WordListRead &read = result.read;

@@ -8,6 +8,7 @@
 #include "ChoiceHistory.h"
 #include "Dictionary.h"
 #include "LanguageModel.h"
+#include "WordListLoad.h"
 
 #include <QObject>
 
@@ -55,13 +56,7 @@ signals:
 private:
     struct Reading;
 
-    struct Result {
-        bysound::WordListRead read;
-        std::shared_ptr<const bysound::LanguageModel> model;
-        std::shared_ptr<bysound::ChoiceHistory> history;
-        std::string historyNotice;
-    };
-    void done(const Result &result);
+    void done(const bysound::WordListLoad &result);
 
     State state_ = State::NotRead;
     std::string path_;
